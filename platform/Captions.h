@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+// Captions and tooltips as plain text, for any kind of control. Left to itself, Qt takes "&" for a marker and guesses
+// at HTML.
+
+/// Does nothing to a control that has no caption. A menu entry captioned "-" is a separator.
+void setCaption(QObject& control, const QString& text);
+
+/// Empty for a control that has no caption.
+QString captionOf(const QObject& control);
+
+/// Does nothing to what is not a widget, such as a menu entry or a timer.
+void setTooltip(QObject& control, const QString& text);

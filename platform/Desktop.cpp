@@ -1,0 +1,139 @@
+#include "Desktop.h"
+
+#include "ChildProcess.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <thread>
+
+namespace {
+
+const QString Opener = "xdg-open";
+const QString HelpViewer = "xchm";
+
+std::pair<QMessageBox::Icon, QMessageBox::StandardButtons> lookOf(MessageStyle style)
+{
+    switch (style) {
+    case MessageStyle::Plain:
+        break;
+    case MessageStyle::Information:
+        return {QMessageBox::Information, QMessageBox::Ok};
+    case MessageStyle::Critical:
+        return {QMessageBox::Critical, QMessageBox::Ok};
+    case MessageStyle::CriticalOkCancel:
+        return {QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel};
+    case MessageStyle::QuestionYesNo:
+        return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
+    }
+    return {QMessageBox::NoIcon, QMessageBox::Ok};
+}
+
+/// "Pages|*.html;*.htm|All|*.*" becomes "Pages (*.html *.htm)" and "All (*)".
+QStringList nameFilters(const QString& filter)
+{
+    const QStringList fields = filter.split('|');
+    QStringList filters;
+    for (qsizetype at = 0; at + 1 < fields.size(); at += 2) {
+        const QString patterns = QString(fields[at + 1]).replace(';', ' ').replace("*.*", "*");
+        filters << fields[at] + " (" + patterns + ")";
+    }
+    return filters;
+}
+
+bool isAddress(const QString& document)
+{
+    return document.startsWith("https://") || document.startsWith("http://") || document.startsWith("mailto:");
+}
+
+bool launch(const QString& tool, const QStringList& arguments, const QString& directory = {})
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    return !program.isEmpty() && QProcess::startDetached(program, arguments, directory);
+}
+
+} // namespace
+
+bool Desktop::showMessage(const MessageBox& box)
+{
+    const auto [icon, buttons] = lookOf(box.style);
+    const QString text = QString(box.text).replace("\r\n", "\n").replace('\r', '\n');
+    const auto consent = buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+
+    QMessageBox dialog(icon, box.title, text, buttons, QApplication::activeWindow());
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.setDefaultButton(consent);
+    return dialog.exec() == consent;
+}
+
+std::optional<QString> Desktop::chooseFile(const FileDialog& dialog)
+{
+    QFileDialog chooser(QApplication::activeWindow(), dialog.title);
+    // The desktops' own dialogs insist on a file that exists, and mind the case of a pattern.
+    chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
+                       | QFileDialog::HideNameFilterDetails);
+    chooser.setAcceptMode(dialog.kind == FileDialog::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    // The filters go first: setting them would change the extension of the proposed name.
+    chooser.setNameFilters(nameFilters(dialog.filter));
+    chooser.selectFile(dialog.fileName);
+
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.selectedFiles().value(0);
+}
+
+void Desktop::popUp(QMenu& menu, QPoint corner)
+{
+    menu.popup(corner);
+}
+
+QString Desktop::read(const Setting& setting)
+{
+    return QSettings(ProductName).value(setting.key, setting.defaultValue).toString();
+}
+
+void Desktop::store(const Setting& setting, const QString& value)
+{
+    QSettings(ProductName).setValue(setting.key, value);
+}
+
+std::unique_ptr<Process> Desktop::start(const QString& program, const QString& argument)
+{
+    return startChildProcess(FileSys.onThisHost(program), argument);
+}
+
+void Desktop::sleep(std::chrono::milliseconds duration)
+{
+    std::this_thread::sleep_for(duration);
+}
+
+// The opener has one verb, takes no parameters and leaves its window to the desktop.
+int Desktop::shellExecute(const ShellRequest& request)
+{
+    if (request.operation != "open")
+        return ShellResult::NoAssociation;
+
+    QString target = request.document;
+    if (!isAddress(target)) {
+        target = FileSys.absolutePath(target); // which cannot be taken for an option
+        const QFileInfo file(target);
+        if (!file.exists())
+            return file.dir().exists() ? ShellResult::FileNotFound : ShellResult::PathNotFound;
+        if (!file.isReadable())
+            return ShellResult::AccessDenied;
+    }
+    return launch(Opener, {target}, request.directory) ? ShellResult::Opened : ShellResult::NoAssociation;
+}
+
+void Desktop::showHelp(const QString& file, int context)
+{
+    const QString path = FileSys.absolutePath(file);
+    if (!launch(HelpViewer, {"--contextid=" + QString::number(context), path}))
+        launch(Opener, {path});
+}
