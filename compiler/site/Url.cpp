@@ -1,0 +1,75 @@
+#include "Url.h"
+
+#include "Text.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::string unescape(std::string_view path)
+{
+    std::string bytes;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        const bool escape = path[at] == '%' && at + 2 < path.size();
+        if (const auto byte = escape ? parseNumber(path.substr(at + 1, 2), 16) : std::nullopt) {
+            bytes += static_cast<char>(*byte);
+            at += 2;
+        } else {
+            bytes += path[at];
+        }
+    }
+    return guessText(bytes); // old sites escape "é" as %E9
+}
+
+/// Removes ".", ".." and doubled slashes. Only a path that does not start with "/" can climb above the root.
+std::string normalize(std::string_view path)
+{
+    const bool fromRoot = path.starts_with('/');
+    const bool isFolder = path.ends_with('/') || path.ends_with("/.") || path.ends_with("/..") || path == "..";
+
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const std::string_view part = takeThrough(path, "/");
+        if (part == ".." && !parts.empty() && parts.back() != "..")
+            parts.pop_back();
+        else if (!part.empty() && part != "." && !(part == ".." && fromRoot))
+            parts.push_back(part);
+    }
+
+    std::string normal;
+    for (const std::string_view part : parts)
+        normal.append(part).push_back('/');
+    if (!isFolder && !normal.empty())
+        normal.pop_back();
+    return normal;
+}
+
+} // namespace
+
+std::optional<std::string> schemeOf(std::string_view url)
+{
+    const auto end = std::ranges::find_if_not(
+        url, [](char c) { return isAsciiLetter(c) || isDigit(c) || c == '+' || c == '-' || c == '.'; });
+    if (end == url.end() || *end != ':' || !isAsciiLetter(url.front()))
+        return std::nullopt;
+    return lowerAscii({url.begin(), end});
+}
+
+Target resolve(const Target& base, std::string_view url)
+{
+    url = trim(url);
+    std::string path(takeUntil(url, "?#"));
+    std::erase_if(path, [](char c) { return c != ' ' && isBlank(c); });
+    std::ranges::replace(path, '\\', '/');
+
+    if (const auto scheme = schemeOf(path))
+        return *scheme == "file" || scheme->size() == 1 ? Target{Target::OnDisk, path} : Target{Target::Elsewhere, {}};
+    if (path.starts_with("//"))
+        return {Target::Elsewhere, {}};
+    if (path.empty() || base.kind != Target::InSite)
+        return base;
+
+    const std::string folder = path.starts_with('/') ? "" : base.path.substr(0, base.path.rfind('/') + 1);
+    return {Target::InSite, normalize(folder + unescape(path))};
+}
