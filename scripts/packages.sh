@@ -4,7 +4,8 @@
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxml2-dev
                 qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
 desktop_packages=(xchm xdg-utils)
-test_packages=(clang-format-14 libgtest-dev libgmock-dev libchm-dev libmspack-dev 7zip xvfb xauth xdotool openbox)
+test_packages=(clang-format-14 libgtest-dev libgmock-dev libchm-dev libmspack-dev 7zip python3-chm
+               xvfb xauth xdotool openbox)
 benchmark_packages=(python3 python3.11-doc libchm1 time)
 
 # Installs those of the named packages that this machine lacks.

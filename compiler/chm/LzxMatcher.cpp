@@ -14,7 +14,7 @@ constexpr int FarthestMatch = PieceSize - 3;
 // Effort, tuned on real sites.
 constexpr int HashedBytes = 4;
 constexpr int HashBits = 15;
-constexpr int MostCandidates = 48;
+constexpr int MostCandidates = 64;
 
 // Rough prices in bits, to weigh a long, far match against a short, near one.
 constexpr int BytePrice = 5;
@@ -82,15 +82,20 @@ private:
             return best;
 
         indexUpTo(position);
-        Place place = latest[hashAt(position)];
+        const auto considerNew = [&](int candidate) {
+            const unsigned distance = position - candidate;
+            consider(distance, distance + 2, NewMatchPrice + std::bit_width(distance));
+        };
+        if (const Place nearest = latestTriple[hashAt<3>(position)]; nearest != 0 && best.token.length < 3)
+            considerNew(nearest - 1);
+
+        Place place = latest[hashAt<HashedBytes>(position)];
         for (int tries = MostCandidates; place != 0 && tries > 0 && best.token.length < limit; --tries) {
             const int candidate = place - 1;
             place = earlier[candidate];
             // Candidates get farther, so only a longer one can win; most fail at the byte that would make them so.
-            if (data[candidate + best.token.length] != data[position + best.token.length])
-                continue;
-            const unsigned distance = position - candidate;
-            consider(distance, distance + 2, NewMatchPrice + std::bit_width(distance));
+            if (data[candidate + best.token.length] == data[position + best.token.length])
+                considerNew(candidate);
         }
         return best;
     }
@@ -107,17 +112,20 @@ private:
         return length;
     }
 
+    template <int Count>
     std::uint32_t hashAt(int position) const
     {
-        return load<std::uint32_t>(&data[position]) * 0x9E3779B1 >> (32 - HashBits);
+        // On a little-endian machine, the shift drops the last bytes. On another, some short matches are missed.
+        const std::uint32_t bytes = load<std::uint32_t>(&data[position]) << 8 * (HashedBytes - Count);
+        return bytes * 0x9E3779B1 >> (32 - HashBits);
     }
 
     void indexUpTo(int position)
     {
         for (; indexed < position; ++indexed) {
-            Place& head = latest[hashAt(indexed)];
+            Place& head = latest[hashAt<HashedBytes>(indexed)];
             earlier[indexed] = head;
-            head = indexed + 1;
+            head = latestTriple[hashAt<3>(indexed)] = indexed + 1;
         }
     }
 
@@ -134,6 +142,7 @@ private:
     std::array<int, RecentDistances> recent{1, 1, 1};
     std::vector<Place> latest = std::vector<Place>(1 << HashBits); // by hash
     std::vector<Place> earlier = std::vector<Place>(PieceSize);    // by position: the one before it with the same hash
+    std::vector<Place> latestTriple = std::vector<Place>(1 << HashBits); // three bytes pay only from close by
     int indexed = 0;
 };
 

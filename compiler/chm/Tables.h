@@ -23,7 +23,7 @@ constexpr const char* KeywordLinks = "/$WWKeywordLinks/Property";
 constexpr const char* AssociativeLinks = "/$WWAssociativeLinks/Property";
 
 inline constexpr std::array All{System,  Bits,     IndexHeader, Strings,     Topics,       UrlStrings,      UrlTable,
-                         Windows, Contexts, WordBreaker, SearchIndex, KeywordLinks, AssociativeLinks};
+                                Windows, Contexts, WordBreaker, SearchIndex, KeywordLinks, AssociativeLinks};
 
 } // namespace TableName
 
