@@ -28,8 +28,8 @@ public:
 
         htmlSAXHandler& events = *context->sax;
         events = {};
-        events.startElement = [](void* from, const xmlChar* tag, const xmlChar** attributes) {
-            relay(from, [=](Parser& parser) { parser.open(view(tag), attributes); });
+        events.startElement = [](void* from, const xmlChar* tag, const xmlChar** pairs) {
+            relay(from, [=](Parser& parser) { parser.open(view(tag), pairs); });
         };
         events.endElement = [](void* from, const xmlChar* tag) {
             relay(from, [=](Parser& parser) { parser.handler.close(view(tag)); });
