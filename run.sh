@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 source scripts/packages.sh
+# The log opens in a text editor, so a machine that has none with a window of its own gets a small one.
+editors=$(grep -rls '^MimeType=.*text/plain' /usr/share/applications | xargs -r grep -L '^Terminal=true' || true)
+[[ $editors ]] || desktop_packages+=(l3afpad)
 install_missing "${build_packages[@]}" "${desktop_packages[@]}"
 
 cmake --preset release --log-level=WARNING

@@ -163,7 +163,7 @@ void Project::read(std::string_view bytes, Log& log)
     Reader(*this, log).read(guessText(bytes));
 
     if (!contentsDepth && !contentsFile.empty()) {
-        log.warning("\"Contents file\" is passed over, since only \"Auto TOC\" can make one.");
+        log.warning(R"("Contents file" is passed over, since only "Auto TOC" can make one.)");
         contentsFile.clear();
     }
 }
@@ -171,11 +171,11 @@ void Project::read(std::string_view bytes, Log& log)
 void Project::validate() const
 {
     if (output.empty())
-        throw Failure("The project has no \"Compiled File\" in [OPTIONS].");
+        throw Failure(R"(The project has no "Compiled File" in [OPTIONS].)");
     if (listed.empty())
         throw Failure("The project has no start page in [FILES].");
     if (contentsDepth && contentsFile.empty())
-        throw Failure("The project has \"Auto TOC\" but no \"Contents file\" in [OPTIONS].");
+        throw Failure(R"(The project has "Auto TOC" but no "Contents file" in [OPTIONS].)");
 
     std::vector<fs::path> taken;
     for (const fs::path& written : {output, logFile, contentsFile}) {

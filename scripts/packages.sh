@@ -3,7 +3,10 @@
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxml2-dev
                 qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
-desktop_packages=(xchm xdg-utils)
+
+# Outside the big desktops, the opener needs the last two to tell a file's type and to find the program for it.
+desktop_packages=(xchm xdg-utils libfile-mimeinfo-perl desktop-file-utils)
+
 test_packages=(clang-format-14 libgtest-dev libgmock-dev libchm-dev libmspack-dev 7zip python3-chm
                xvfb xauth xdotool openbox)
 benchmark_packages=(python3 python3.11-doc libchm1 time)

@@ -37,8 +37,7 @@ constexpr Failure Failures[] = {
 
 ShellError::ShellError(int result)
     : number(FirstComputedNumber + result),
-      source(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".GShell"),
-      description("An error occurred occurred whilst trying to open or print the selected file.")
+      source(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".GShell")
 {
     const auto* known = std::ranges::find(Failures, result, &Failure::result);
     if (known != std::end(Failures)) {

@@ -20,7 +20,7 @@ struct ShellError : std::exception {
 
     std::int32_t number;
     QString source;
-    const char* description;
+    const char* description = "An error occurred occurred whilst trying to open or print the selected file.";
 };
 
 /// Opens documents, web addresses and mail links.

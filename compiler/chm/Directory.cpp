@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 namespace {
 
@@ -50,8 +49,8 @@ public:
         const std::size_t end = out.size() + BlockSize;
         out.raw(magic).u32(room - chunk.entries.size()).raw(links.view()).raw(chunk.entries.view());
         out.at(end - 2 * (chunk.shortcuts.size() + 1));
-        for (const std::size_t shortcut : std::views::reverse(chunk.shortcuts))
-            out.u16(shortcut);
+        for (auto shortcut = chunk.shortcuts.rbegin(); shortcut != chunk.shortcuts.rend(); ++shortcut)
+            out.u16(*shortcut);
         out.u16(chunk.count);
     }
 

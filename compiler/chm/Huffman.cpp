@@ -7,8 +7,6 @@ namespace {
 struct Leaf {
     std::uint32_t weight;
     std::size_t symbol;
-
-    auto operator<=>(const Leaf&) const = default;
 };
 
 /// The depth of each leaf in an optimal tree. With the leaves in rising order, the inner nodes come out in rising order
@@ -50,7 +48,7 @@ HuffmanCode::HuffmanCode(std::span<const std::uint32_t> counts, int longest)
     for (std::size_t symbol = 0; leaves.size() < 2; ++symbol)
         if (counts[symbol] == 0)
             leaves.push_back({1, symbol});
-    std::ranges::sort(leaves);
+    std::ranges::stable_sort(leaves, {}, &Leaf::weight);
 
     // A tree that is too deep is rare, and halving the weights flattens it at almost no cost.
     std::vector<int> depths = depthsOf(leaves);
