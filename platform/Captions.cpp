@@ -26,8 +26,11 @@ void setCaption(QObject& control, const QString& text)
         label->setCaption(text);
     if (const char* property = markedCaption(control))
         control.setProperty(property, QString(text).replace("&", "&&"));
-    if (auto* entry = qobject_cast<QAction*>(&control))
+    if (auto* entry = qobject_cast<QAction*>(&control)) {
         entry->setSeparator(text == "-");
+        if (entry->isSeparator())
+            entry->setText({}); // or it would be drawn beside the line
+    }
 }
 
 QString captionOf(const QObject& control)

@@ -10,7 +10,7 @@ class QObject;
 /// Does nothing to a control that has no caption. A menu entry captioned "-" is a separator.
 void setCaption(QObject& control, const QString& text);
 
-/// Empty for a control that has no caption.
+/// Empty for a control that has no caption, and for a separator.
 QString captionOf(const QObject& control);
 
 /// Does nothing to what is not a widget, such as a menu entry or a timer.

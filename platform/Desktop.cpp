@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -46,6 +47,15 @@ QStringList nameFilters(const QString& filter)
     return filters;
 }
 
+/// A title may give the reason for a failure, and Qt leaves too little room for it in the title bar.
+void widenForTitle(QMessageBox& dialog)
+{
+    constexpr int IconAndButtons = 100;
+    const int width = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 3 / 2 + IconAndButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 bool isAddress(const QString& document)
 {
     return document.startsWith("https://") || document.startsWith("http://") || document.startsWith("mailto:");
@@ -68,6 +78,7 @@ bool Desktop::showMessage(const MessageBox& box)
     QMessageBox dialog(icon, box.title, text, buttons, QApplication::activeWindow());
     dialog.setTextFormat(Qt::PlainText);
     dialog.setDefaultButton(consent);
+    widenForTitle(dialog);
     return dialog.exec() == consent;
 }
 

@@ -8,15 +8,16 @@
 
 namespace {
 
-/// Lets the style draw the button without its caption, then wraps the caption into `area`.
-void paintWrapped(QAbstractButton& button, QStyle::ControlElement element, QStyleOptionButton option, const QRect& area,
-                  Qt::Alignment alignment)
+/// Lets the style draw the button without its caption, then wraps the caption into `area`. Returns the room it took.
+QRect paintWrapped(QAbstractButton& button, QStyle::ControlElement element, QStyleOptionButton option,
+                   const QRect& area, Qt::Alignment alignment)
 {
     QStylePainter painter(&button);
     const QString caption = std::exchange(option.text, {});
     painter.drawControl(element, option);
-    painter.drawItemText(area, alignment.toInt() | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette,
-                         button.isEnabled(), caption, button.foregroundRole());
+    const int flags = alignment.toInt() | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    painter.drawItemText(area, flags, option.palette, button.isEnabled(), caption, button.foregroundRole());
+    return painter.boundingRect(area, flags, caption);
 }
 
 } // namespace
@@ -55,11 +56,11 @@ void CheckBox::paintEvent(QPaintEvent*)
     // The style would draw the focus around a single line of text.
     const bool showFocus = option.state.testFlag(QStyle::State_HasFocus);
     option.state.setFlag(QStyle::State_HasFocus, false);
-    paintWrapped(*this, QStyle::CE_CheckBox, option, area, Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect caption = paintWrapped(*this, QStyle::CE_CheckBox, option, area, Qt::AlignLeft | Qt::AlignVCenter);
     if (showFocus) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = area.adjusted(-2, 0, 0, 0);
+        focus.rect = caption.adjusted(-2, -1, 2, 1);
         QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

@@ -5,7 +5,7 @@ build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxml2
                 qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
 
 # Outside the big desktops, the opener needs the last two to tell a file's type and to find the program for it.
-desktop_packages=(xchm xdg-utils libfile-mimeinfo-perl desktop-file-utils)
+desktop_packages=(xchm fonts-dejavu-core xdg-utils libfile-mimeinfo-perl desktop-file-utils)
 
 test_packages=(clang-format-14 libgtest-dev libgmock-dev libchm-dev libmspack-dev 7zip python3-chm
                xvfb xauth xdotool openbox)

@@ -43,7 +43,7 @@ Location Root::locate(std::string_view path)
     std::string name;
     const auto descend = [&](const std::string& part) {
         found /= part;
-        name += (name.empty() ? "" : "/") + guessText(part);
+        name.append(name.empty() ? "" : "/").append(guessText(part));
     };
     for (const fs::path& part : wanted.lexically_relative(folder))
         if (!part.empty() && part != ".")

@@ -185,7 +185,7 @@ TEST_F(LanguageTest, TheFrenchFileIsReadFromTheMenuButNotAtStartUp)
 TEST_F(LanguageTest, TheShippedFilesAreComplete)
 {
     installShippedFiles();
-    const QRegularExpression withoutWords(R"(^(LBLsite|LBLmail|MNlangue|MNlangueSep|MNlangueChoice\(.\))\.Caption)");
+    const QRegularExpression withoutWords(R"(^(LBLsite|LBLmail|MNlangue|MNlangueChoice\(.\))\.Caption)");
     for (const QString name : {"english.lng", "FRANCAIS.LNG"}) {
         const QByteArray file = read("program/" + name);
         QStringList keys(Message::All.begin(), Message::All.end());
