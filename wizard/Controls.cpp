@@ -171,7 +171,7 @@ Controls::Controls(QWidget& window)
 {
     window.setObjectName("Form1");
     window.setWindowTitle("Brovane : Assistant Conversion HTMLs => CHM");
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(WindowSize);
 
     TabOrder tabOrder;

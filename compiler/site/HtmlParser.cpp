@@ -5,6 +5,9 @@
 #include <libxml/HTMLparser.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -17,13 +20,50 @@ std::string_view view(const xmlChar* text)
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+/// Once an allocation has failed, the parser may loop for ever. So it is never told: we jump out of it instead.
+thread_local std::jmp_buf* wayOut = nullptr;
+
+template <typename Pointer>
+Pointer orJumpOut(Pointer allocated)
+{
+    if (!allocated && wayOut)
+        std::longjmp(*wayOut, 1);
+    return allocated;
+}
+
+void startLibrary()
+{
+    xmlMemSetup(
+        std::free, [](std::size_t size) { return orJumpOut(std::malloc(size)); },
+        [](void* block, std::size_t size) { return orJumpOut(std::realloc(block, size)); },
+        [](const char* text) { return orJumpOut(strdup(text)); });
+    xmlInitParser();
+}
+
 /// libxml2's streaming parser, kept out of its traps.
 class Parser {
 public:
-    Parser(std::string_view html, HtmlHandler& receiver) : unread(html), handler(receiver)
+    Parser(std::string_view html, HtmlHandler& receiver) : unread(html), handler(receiver) {}
+
+    void run()
     {
-        if (!context)
-            throw std::bad_alloc();
+        std::jmp_buf here;
+        wayOut = &here;
+        if (setjmp(here) == 0)
+            parse();
+        else
+            failure = std::make_exception_ptr(std::bad_alloc());
+        wayOut = nullptr;
+
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+private:
+    /// May be jumped out of, so no local here has a destructor.
+    void parse()
+    {
+        context.reset(htmlNewParserCtxt());
         context->_private = this;
 
         htmlSAXHandler& events = *context->sax;
@@ -38,26 +78,17 @@ public:
             const std::string_view characters(reinterpret_cast<const char*>(text), size);
             relay(from, [=](Parser& parser) { parser.handler.text(characters); });
         };
-    }
+        const auto read = [](void* parser, char* buffer, int size) {
+            return static_cast<Parser*>(parser)->fill({buffer, static_cast<std::size_t>(size)});
+        };
 
-    void run()
-    {
         // Without RECOVER, a script would end at any end tag inside it. Without NOIMPLIED, a <body> that comes after
         // some text would be dropped with its attributes.
         constexpr int Options = HTML_PARSE_RECOVER | HTML_PARSE_NOIMPLIED | HTML_PARSE_IGNORE_ENC | HTML_PARSE_NONET
                                 | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | static_cast<int>(XML_PARSE_HUGE);
-        const auto read = [](void* parser, char* buffer, int size) {
-            return static_cast<Parser*>(parser)->fill({buffer, static_cast<std::size_t>(size)});
-        };
         htmlCtxtReadIO(context.get(), read, nullptr, this, nullptr, "UTF-8", Options);
-
-        if (failure)
-            std::rethrow_exception(failure);
-        if (context->errNo == XML_ERR_NO_MEMORY)
-            throw std::bad_alloc();
     }
 
-private:
     /// An exception must not unwind through C.
     template <typename Event>
     static void relay(void* context, Event event)
@@ -111,7 +142,7 @@ private:
         handler.open(tag, attributes);
     }
 
-    const std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxt*)> context{htmlNewParserCtxt(), htmlFreeParserCtxt};
+    std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxt*)> context{nullptr, htmlFreeParserCtxt};
     std::string_view unread;
     HtmlHandler& handler;
     std::vector<Attribute> attributes;
@@ -124,7 +155,7 @@ private:
 void parseHtml(std::string_view html, HtmlHandler& handler)
 {
     static std::once_flag started;
-    std::call_once(started, xmlInitParser);
+    std::call_once(started, startLibrary);
 
     takeWord(html, Utf8Mark);
     Parser(html, handler).run();

@@ -124,6 +124,10 @@ TEST_F(SafetyTest, AnEarlierHelpFileOutlivesEveryFailure)
 #ifndef __SANITIZE_ADDRESS__ // which needs terabytes of addresses for itself
     fs::resize_file("site/big", 900 << 20);
     expectFailure("ulimit -v 500000;", "too large for the memory");
+
+    // The page itself fits, but not what the parser makes of it.
+    write("site/big", "<html><img alt='" + std::string(100 << 20, 'x'));
+    expectFailure("ulimit -v 250000; OMP_NUM_THREADS=1", "too large for the memory");
 #endif
 
     fs::permissions("out.chm", fs::perms::owner_read);
