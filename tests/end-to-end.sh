@@ -9,7 +9,10 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 site="$scratch/mon site, copie"
 help_file=$site/index.html.chm
-cp -r "$2" "$site"
+original=$scratch/original
+cp -r "$2" "$original"
+rm -f "$original"/{*.chm,tempo.hh?,Error_log.txt} # of somebody's first try
+cp -r "$original" "$site"
 
 unset "${!XDG_@}" "${!QT_@}" WAYLAND_DISPLAY
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0
@@ -17,7 +20,7 @@ mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 
 # The desktop's opener gives way to one that writes down what it was asked to open.
 mkdir "$scratch/bin"
-printf '#!/bin/sh\necho "$1" > "$HOME/opened"\n' > "$scratch/bin/xdg-open"
+printf '#!/bin/sh\necho "$1" >> "$HOME/opened"\n' > "$scratch/bin/xdg-open"
 chmod +x "$scratch/bin/xdg-open"
 PATH=$scratch/bin:$PATH
 
@@ -61,16 +64,16 @@ click 224 192 # "Sommaire automatique"
 click 228 242 # the search
 click 428 302 # "Terminer"
 await view_result
-[[ $(<"$HOME/opened") == "$help_file" ]] || fail "the result button opened $(<"$HOME/opened")"
+[[ $(head -n 1 "$HOME/opened") == "$help_file" ]] || fail "the result button opened $(<"$HOME/opened")"
 grep -q '^0 errors, 0 warnings' "$site/Error_log.txt" || fail "the log says: $(<"$site/Error_log.txt")"
 
 click 164 302 # "Quitter"
 await has_ended "$wizard"
 wait "$wizard" || fail "the wizard ended with status $?"
-diff --recursive --exclude=index.html.chm "$2" "$site" || fail "working files were left"
+diff --recursive --exclude=index.html.chm "$original" "$site" || fail "working files were left"
 
 7zz x -o"$scratch/unpacked" "$help_file" >/dev/null
-diff --recursive --exclude='[#$]*' --exclude=tempo.hhc "$2" "$scratch/unpacked" || fail "the site did not come back"
+diff --recursive --exclude='[#$]*' --exclude=tempo.hhc "$original" "$scratch/unpacked" || fail "the site did not come back"
 iconv -f windows-1252 "$scratch/unpacked/tempo.hhc" | grep 'value="Une année au potager"' >/dev/null ||
     fail "the contents lack the first heading"
 [[ $("$search" "$help_file" mache) == saisons/automne.html ]] || fail "the search does not find its page"

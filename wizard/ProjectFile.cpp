@@ -18,6 +18,8 @@ QString pathField(const QString& path)
 
 QString windowDefinition(const QString& contentsFile, const QString& startPage, bool search)
 {
+    // Three panes 0x20, contents that follow the topic 0x100, a search tab 0x400, the topic's title shown 0x2000.
+    const QString properties = search ? "0x2520" : "0x2120";
     const QStringList fields{
         "",                      // caption
         pathField(contentsFile), // table of contents
@@ -28,18 +30,17 @@ QString windowDefinition(const QString& contentsFile, const QString& startPage, 
         inQuotes("@Doruvel"),    // Jump 1 text
         "",                      // Jump 2 target
         "",                      // Jump 2 text
-        search ? "0x2520"
-               : "0x2120", // three panes 0x20, contents in step 0x100, search tab 0x400, topic's title 0x2000
-        "",                // width of the navigation pane
-        "0x4300e",         // buttons: Hide, Back, Forward, Options, Print, Jump 1
-        "",                // position
-        "",                // style
-        "",                // extended style
-        "",                // show state
-        "",                // navigation pane closed
-        "",                // its first tab
-        "",                // its position
-        "0",               // notification id
+        properties,              // of the navigation pane
+        "",                      // width of the navigation pane
+        "0x4300e",               // buttons: Hide, Back, Forward, Options, Print, Jump 1
+        "",                      // position
+        "",                      // style
+        "",                      // extended style
+        "",                      // show state
+        "",                      // navigation pane closed
+        "",                      // its first tab
+        "",                      // its position
+        "0",                     // notification id
     };
     return "default=" + fields.join(',');
 }

@@ -1,5 +1,7 @@
 #include "CompilerTest.h"
 
+#include <regex>
+
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -18,27 +20,33 @@ protected:
 TEST_F(ProjectTest, ReadsWhatTheWizardWrites)
 {
     write("a, é/start page.html");
-    const std::string page = folder / "a, é/start page.html";
-    const std::string contents = folder / "work//tempo.hhc";
-    write("work/tempo.hhp",
-          "[Options]\r\nAuto TOC=1\r\nCompatibility=1.1 Or later\r\n"
-          "Compiled File="
-              + (folder / "out.chm").string() + "\r\nContents file=" + contents
-              + "\r\n"
-                "Default Window=default\r\nDisplay compile progress=yes\r\nError log file=Error_log.txt\r\n"
-                "Full-text search=Yes\r\nLanguage=0x40c Français - standard\r\nTitle=Été; a=\"b\" \r\n\r\n"
-                "[WINDOWS]\r\ndefault=,"
-              + contents + ",,\"" + page
-              + "\",,\"https://doruvel.example\","
-                "\"@Doruvel\",,,0x2520,,0x4300e,,,,,,,,0\r\n\r\n[FILES]\r\n"
-              + page + "\r\n");
+    const std::string project = R"([Options]
+Auto TOC=1
+Compatibility=1.1 Or later
+Compiled File=HERE/out.chm
+Contents file=HERE/work//tempo.hhc
+Default Window=default
+Display compile progress=yes
+Error log file=Error_log.txt
+Full-text search=Yes
+Language=0x40c Français - standard
+Title= Été; a="b"
+
+[WINDOWS]
+default=,HERE/work//tempo.hhc,,"HERE/a, é/start page.html",,"https://doruvel.example","@Doruvel",,,0x2520,,0x4300e,,,,,,,,0
+
+[FILES]
+HERE/a, é/start page.html
+)";
+    const std::string withCrLf = std::regex_replace(project, std::regex("\n"), "\r\n");
+    write("work/tempo.hhp", std::regex_replace(withCrLf, std::regex("HERE"), folder.string()));
     ASSERT_TRUE(run("", "work//tempo.hhp"));
 
     EXPECT_THAT(readFile("work/Error_log.txt"), HasSubstr("0 errors, 0 warnings."));
     EXPECT_THAT(packedNames(), ElementsAre("start page.html", "tempo.hhc"));
     constexpr std::size_t Window = 8;
     EXPECT_EQ(textAt("#WINDOWS", Window + 0x08), "default");
-    EXPECT_EQ(textAt("#WINDOWS", Window + 0x14), "\xC9t\xE9; a=\"b\" ");
+    EXPECT_EQ(textAt("#WINDOWS", Window + 0x14), " \xC9t\xE9; a=\"b\"");
     EXPECT_EQ(textAt("#WINDOWS", Window + 0x60), "tempo.hhc");
     EXPECT_EQ(textAt("#WINDOWS", Window + 0x68), "start page.html");
     EXPECT_EQ(textAt("#WINDOWS", Window + 0x9C), "@Doruvel");

@@ -48,15 +48,10 @@ TEST_F(SafetyTest, LeavesOutNamesThatTheFormatCannotHold)
 {
     const std::string folders = std::string(250, 'a') + '/' + std::string(250, 'b') + '/';
     const std::string longest = folders + std::string(511 - folders.size(), 'c');
-    writeSite({{"index.html", "<a href=a.txt><a href=A.txt><a href=%23system><a href=$WWKeywordLinks/BTree>"
-                              "<a href="
-                                  + longest + "><a href=" + longest + "c>"},
-               {"a.txt", "first"},
-               {"A.txt", ""},
-               {"#system", ""},
-               {"$WWKeywordLinks/BTree", ""},
-               {longest, ""},
-               {longest + 'c', ""}});
+    std::string page = "<a href=a.txt><a href=A.txt><a href=%23system><a href=$WWKeywordLinks/BTree>";
+    page += "<a href=" + longest + "><a href=" + longest + "c>";
+    writeSite({{"index.html", page}, {"a.txt", "first"}, {longest, ""}, {longest + 'c', ""}});
+    writeSite({{"A.txt", ""}, {"#system", ""}, {"$WWKeywordLinks/BTree", ""}});
     ASSERT_TRUE(compile());
 
     EXPECT_THAT(packedNames(), ElementsAre("a.txt", longest, "index.html"));
