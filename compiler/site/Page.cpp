@@ -61,7 +61,7 @@ void appendText(std::string& text, std::string_view characters)
 {
     while (!characters.empty()) {
         const char32_t character = takeCharacter(characters);
-        if (character > ' ')
+        if (character > ' ' && character != U'\u00A0') // old pages fill empty headings with no-break spaces
             appendCharacter(text, character);
         else if (!text.empty() && text.back() != ' ')
             text += ' ';

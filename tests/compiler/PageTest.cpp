@@ -68,7 +68,7 @@ TEST(PageTest, FindsTheAnchorOfEachHeading)
                                "<h2>T<b>w</b>o <a name=in></a></h2>"
                                "<section id=section><span id=other></span> <h3>Three<a href=#x>¶</a></h3></section>"
                                "<a name=before></a><h4>Four</h4>"
-                               "<div id=far>text<h5>Five<h6></h6><h2>Never closed")
+                               "<div id=far>text<h5>Five<h6>&nbsp;</h6><h2>Never closed")
                           .page;
     EXPECT_THAT(page.headings,
                 ElementsAre(Heading{1, "One", "on"}, Heading{2, "Two", "in"}, Heading{3, "Three", "section"},
