@@ -11,4 +11,7 @@ install_missing "${build_packages[@]}" "${desktop_packages[@]}"
 
 cmake --preset release --log-level=WARNING
 cmake --build --preset release --target programs
+
+# Where no locale is set, the opener and the viewer cannot read a path with an accent in it.
+[[ $(locale charmap 2>/dev/null) != ANSI* ]] || export LC_ALL=C.UTF-8
 exec build/bin/brovane

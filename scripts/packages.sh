@@ -14,7 +14,7 @@ benchmark_packages=(python3 python3.11-doc libchm1 time)
 # Installs those of the named packages that this machine lacks.
 install_missing() {
     if ! command -v apt-get >/dev/null; then
-        echo "There is no apt here. If what follows fails, install your system's equivalents of these Debian packages:" >&2
+        echo "There is no apt here. If what follows fails, install the equivalents of these Debian packages:" >&2
         printf '    %s\n' "$@" >&2
         return
     fi

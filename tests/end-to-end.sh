@@ -43,10 +43,16 @@ has_ended() { ! kill -0 "$1"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 click_next() { click 332 302; }
 
+# The dialog's list of completions may take the first Return for itself; to the wizard, the key means nothing.
+# The choice has arrived once the wizard has entered the page's folder.
+confirm_dialog() { xdotool key Return && [[ /proc/$wizard/cwd -ef $site ]]; }
+
 # The button is hidden, and all input dropped, until the conversion is over.
 view_result() { click 408 248 && [[ -s $HOME/opened ]]; }
 
-openbox --startup "touch '$scratch/desktop'" 2>/dev/null &
+# A window manager with no use for the mouse: one that holds clicks back on a busy machine delivers them elsewhere.
+echo '<openbox_config xmlns="http://openbox.org/3.4/rc"><mouse/></openbox_config>' > "$scratch/openbox.xml"
+openbox --config-file "$scratch/openbox.xml" --startup "touch '$scratch/desktop'" &>/dev/null &
 await test -e "$scratch/desktop"
 "$programs/brovane" &
 wizard=$!
@@ -57,7 +63,7 @@ click_next
 click 446 166 # the start page's folder button
 await is_active 'Selectionner un fichier HTML'
 xdotool type "$site/index.html"
-xdotool key Return
+await confirm_dialog
 await is_active 'Brovane : Assistant*'
 click_next
 click 224 192 # "Sommaire automatique"
@@ -73,7 +79,8 @@ wait "$wizard" || fail "the wizard ended with status $?"
 diff --recursive --exclude=index.html.chm "$original" "$site" || fail "working files were left"
 
 7zz x -o"$scratch/unpacked" "$help_file" >/dev/null
-diff --recursive --exclude='[#$]*' --exclude=tempo.hhc "$original" "$scratch/unpacked" || fail "the site did not come back"
+diff --recursive --exclude='[#$]*' --exclude=tempo.hhc "$original" "$scratch/unpacked" ||
+    fail "the site did not come back"
 iconv -f windows-1252 "$scratch/unpacked/tempo.hhc" | grep 'value="Une année au potager"' >/dev/null ||
     fail "the contents lack the first heading"
 [[ $("$search" "$help_file" mache) == saisons/automne.html ]] || fail "the search does not find its page"

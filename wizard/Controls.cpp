@@ -161,7 +161,7 @@ public:
 
 void applyLook()
 {
-    QApplication::setStyle(new Style); // which the application then owns
+    QApplication::setStyle(new Style); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): Qt owns it
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(sansSerif(8.25));
     QApplication::setWindowIcon(picture("book").icon());

@@ -49,8 +49,7 @@ public:
         const std::size_t end = out.size() + BlockSize;
         out.raw(magic).u32(room - chunk.entries.size()).raw(links.view()).raw(chunk.entries.view());
         out.at(end - 2 * (chunk.shortcuts.size() + 1));
-        for (auto shortcut = chunk.shortcuts.rbegin(); shortcut != chunk.shortcuts.rend(); ++shortcut)
-            out.u16(*shortcut);
+        std::for_each(chunk.shortcuts.rbegin(), chunk.shortcuts.rend(), [&](std::size_t offset) { out.u16(offset); });
         out.u16(chunk.count);
     }
 

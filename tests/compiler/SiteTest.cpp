@@ -24,7 +24,8 @@ TEST_F(SiteTest, TakesInAllThatIsReachedAndNothingElse)
 {
     writeSite({
         {"index.html", R"(<link rel=stylesheet href=style.php><a href="DOCS\%C3%89t%C3%A9.HTM#x"><a href=docs>
-                          <a href=other/><a href=../site/back.txt><a href=caf%E9.txt><a href=https://host/unused.txt>)"},
+                          <a href=other/><a href=../site/back.txt><a href=caf%E9.txt>
+                          <a href=https://host/unused.txt>)"},
         {"style.php", "@import 'css/more.css';"},
         {"css/more.css", "p { background: url(../img/a.png) }"},
         {"Docs/été.htm", "<a href=/><base href=../img/><img src=b.png><a href=/page.asp>"},
