@@ -171,10 +171,8 @@ private:
         const std::vector<std::string> parts = writeContainer(packed, project.locale);
         replaceFile(project.output, parts);
 
-        std::size_t size = 0;
-        for (const std::string& part : parts)
-            size += part.size();
-        const std::string result = "Made " + inQuotes(project.output.native()) + ", " + counted(size, "byte") + ".";
+        const std::string result =
+            "Made " + inQuotes(project.output.native()) + ", " + counted(totalSize(parts), "byte") + ".";
         log.note(result);
         announce(result);
     }

@@ -34,8 +34,8 @@ std::vector<std::string> splitFields(std::string_view rest)
 {
     std::vector<std::string> fields;
     while (!rest.empty()) {
-        const std::string_view inQuotes = takeWord(rest, "\"") ? takeThrough(rest, "\"") : "";
-        fields.emplace_back(inQuotes).append(takeThrough(rest, ","));
+        const std::string_view quoted = takeWord(rest, "\"") ? takeThrough(rest, "\"") : "";
+        fields.emplace_back(quoted).append(takeThrough(rest, ","));
     }
     return fields;
 }

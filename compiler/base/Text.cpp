@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <numeric>
 
 namespace {
 
@@ -52,6 +53,11 @@ std::string_view trim(std::string_view text)
 {
     skipAny(text, Blanks);
     return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+std::size_t totalSize(std::span<const std::string> parts)
+{
+    return std::transform_reduce(parts.begin(), parts.end(), std::size_t{0}, std::plus(), std::ranges::size);
 }
 
 std::optional<unsigned> parseNumber(std::string_view digits, int base)

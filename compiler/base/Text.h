@@ -3,6 +3,7 @@
 // Text is UTF-8 throughout the compiler; other encodings exist only where files are read and written.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ constexpr bool isAsciiLetter(char c)
 
 std::string lowerAscii(std::string_view text);
 std::string_view trim(std::string_view text);
+
+/// In bytes, of the parts laid end to end.
+std::size_t totalSize(std::span<const std::string> parts);
 
 /// Nothing unless all of `digits` is a number that fits.
 std::optional<unsigned> parseNumber(std::string_view digits, int base = 10);

@@ -79,6 +79,12 @@ std::map<std::string, DirectoryEntry> sortWithFolders(std::vector<DirectoryEntry
     return sorted;
 }
 
+/// "/a" for both "/a" and "/a/b".
+std::string_view topOf(std::string_view name)
+{
+    return name.substr(0, name.find('/', 1));
+}
+
 } // namespace
 
 std::string writeDirectory(std::vector<DirectoryEntry> entries)
@@ -123,9 +129,9 @@ std::optional<std::string> DirectoryNames::claim(const std::string& name)
     const std::string key = lowerAscii('/' + name);
     if (key.size() > LongestName)
         return "has a name too long for a help file";
+    const std::string_view top = topOf(key);
     const auto clashes = [&](std::string_view table) {
-        const std::string top = lowerAscii(table.substr(0, table.find('/', 1)));
-        return key == top || key.starts_with(top + '/');
+        return std::ranges::equal(top, topOf(table), {}, {}, [](char c) { return lowerAscii(c); });
     };
     if (std::ranges::any_of(TableName::All, clashes))
         return "has the name of one of the help file's own tables";

@@ -3,10 +3,10 @@
 #include "Bytes.h"
 #include "Huffman.h"
 #include "LzxMatcher.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 
 namespace {
 
@@ -155,11 +155,6 @@ private:
     std::vector<std::uint8_t> previousLength = std::vector<std::uint8_t>(LengthSymbols);
 };
 
-std::size_t sizeOf(const std::vector<std::string>& frames)
-{
-    return std::transform_reduce(frames.begin(), frames.end(), std::size_t{0}, std::plus(), std::ranges::size);
-}
-
 } // namespace
 
 std::vector<std::string> compressPiece(std::string_view piece)
@@ -175,5 +170,6 @@ std::vector<std::string> compressPiece(std::string_view piece)
         apart.writeBlock({&frame, 1});
 
     const bool fits = std::ranges::all_of(together.written, [](auto& frame) { return frame.size() <= LargestFrame; });
-    return std::move(fits && sizeOf(together.written) <= sizeOf(apart.written) ? together.written : apart.written);
+    const bool smaller = totalSize(together.written) <= totalSize(apart.written);
+    return std::move(fits && smaller ? together.written : apart.written);
 }

@@ -54,7 +54,8 @@ Location Root::locate(std::string_view path)
     }
 
     const fs::path real = fs::canonical(found, ignored);
-    return {name, entryOf(found), real, real.empty() || isWithin(real, folder)};
+    // A path with no symbolic link in it is its own entry, and need not be resolved a second time.
+    return {name, real == found ? found : entryOf(found), real, real.empty() || isWithin(real, folder)};
 }
 
 std::string Root::spell(const fs::path& parent, const std::string& name)

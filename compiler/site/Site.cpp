@@ -138,8 +138,9 @@ private:
                 log.warning(*loaded.failure);
                 continue;
             }
+            const std::string referrer = inQuotes(loaded.file.name);
             for (const Reference& reference : loaded.references)
-                follow(reference, inQuotes(loaded.file.name));
+                follow(reference, referrer);
             files.push_back(std::move(loaded.file));
         }
     }
@@ -170,8 +171,8 @@ private:
         if (auto refusal = rules.claimName(file.name))
             return refusal;
 
-        totalSize += fs::file_size(file.real);
-        if (totalSize > rules.sizeLimit)
+        admittedSize += fs::file_size(file.real);
+        if (admittedSize > rules.sizeLimit)
             throw Failure("The site is too large: with " + inQuotes(file.name) + " it passes "
                           + std::to_string(rules.sizeLimit >> 20) + " MiB, which is all that can be compiled here.");
         queue.push_back({file.name, file.real, reference.expected});
@@ -206,7 +207,7 @@ private:
     std::unordered_set<std::string> metPaths; // as links spell them
     std::unordered_set<std::string> metNames; // as the disk does
     std::unordered_map<std::string, int> namesOfFile;
-    std::uintmax_t totalSize = 0;
+    std::uintmax_t admittedSize = 0;
     std::deque<Pending> queue;
     std::vector<SiteFile> files;
 };
