@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -47,6 +48,37 @@ QStringList nameFilters(const QString& filter)
     return filters;
 }
 
+/// Qt reads a name with double quotes as a list of names, even where only one file can be chosen. This one does not.
+class FileChooser final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    QString chosenPath() const
+    {
+        QString name = nameBox().text();
+        if (!name.contains('"'))
+            return selectedFiles().value(0);
+        if (name.startsWith("~/")) // as Qt does for any other name
+            name.replace(0, 1, QDir::homePath());
+        return QDir::cleanPath(directory().absoluteFilePath(name));
+    }
+
+private:
+    void accept() override
+    {
+        if (!nameBox().text().contains('"')) {
+            QFileDialog::accept();
+        } else if (const QString path = chosenPath(); QFileInfo(path).isDir()) {
+            setDirectory(path);
+            nameBox().clear();
+        } else {
+            done(Accepted);
+        }
+    }
+
+    QLineEdit& nameBox() const { return *findChild<QLineEdit*>("fileNameEdit"); }
+};
+
 /// A title may give the reason for a failure, and Qt leaves too little room for it in the title bar.
 void widenForTitle(QMessageBox& dialog)
 {
@@ -84,7 +116,7 @@ bool Desktop::showMessage(const MessageBox& box)
 
 std::optional<QString> Desktop::chooseFile(const FileDialog& dialog)
 {
-    QFileDialog chooser(QApplication::activeWindow(), dialog.title);
+    FileChooser chooser(QApplication::activeWindow(), dialog.title);
     // The desktops' own dialogs insist on a file that exists, and mind the case of a pattern.
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
                        | QFileDialog::HideNameFilterDetails);
@@ -96,7 +128,7 @@ std::optional<QString> Desktop::chooseFile(const FileDialog& dialog)
 
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
-    return chooser.selectedFiles().value(0);
+    return chooser.chosenPath();
 }
 
 void Desktop::popUp(QMenu& menu, QPoint corner)

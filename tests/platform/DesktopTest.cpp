@@ -130,17 +130,33 @@ TEST_F(DesktopTest, AMessageIsPlainTextAndCanBeAnsweredOverABlockedWindow)
 TEST_F(DesktopTest, FileDialogsReturnTheNameAsItIsGiven)
 {
     const QString page = write("site/index.html");
+    const QString quoted = write(R"(my "best" site/index.html)");
+    write("site/v2/index.html");
+    const struct {
+        QStringList typed; // each followed by Return
+        QString chosen;
+    } cases[] = {
+        {{""}, page},
+        {{"missing"}, path("site/missing")},
+        {{R"(Guide "v2".chm)"}, path(R"(site/Guide "v2".chm)")},
+        {{R"(~/5" disk.chm)"}, QDir::home().filePath(R"(5" disk.chm)")},
+        {{quoted}, quoted},
+        {{R"(../my "best" site)", "index.html"}, quoted},
+    };
     for (const auto kind : {FileDialog::Open, FileDialog::Save}) {
-        for (const QString typed : {"", "missing"}) {
+        for (const auto& entry : cases) {
             inNext<QFileDialog>([&](QFileDialog& dialog) {
                 auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
                 EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, Patience));
                 name->selectAll();
-                QTest::keyClicks(name, typed);
-                QTest::keyClick(name, Qt::Key_Return);
+                for (const QString& line : entry.typed) {
+                    QTest::keyClicks(name, line);
+                    QTest::keyClick(name, Qt::Key_Return);
+                }
+                if (dialog.isVisible())
+                    dialog.reject();
             });
-            EXPECT_EQ(desktop.chooseFile({kind, "", "Help |*.chm", page}),
-                      typed.isEmpty() ? page : path("site/missing"));
+            EXPECT_EQ(desktop.chooseFile({kind, "", "Help |*.chm", page}).value_or("cancelled"), entry.chosen);
         }
     }
 }
