@@ -86,6 +86,17 @@ void Form1::showHelp()
     platform.showHelp(FileSys.programFile("Brovane.chm"), context);
 }
 
+bool Form1::focusNextPrevChild(bool next)
+{
+    // Qt also comes here when the focused control is disabled or hidden. The next in order may be "Quitter", and one
+    // more press of the space bar would then end the program.
+    if (const QWidget* focus = focusWidget(); focus && !(focus->isEnabled() && focus->isVisible())) {
+        PIC->setFocus();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void Form1::keyPressEvent(QKeyEvent* event)
 {
     // A key held down would start a viewer at each repeat.

@@ -37,6 +37,7 @@ private:
     void InitMessages();
     void openLanguageMenu();
     void showHelp();
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     QString workFile(const QString& name) const;

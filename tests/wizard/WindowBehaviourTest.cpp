@@ -84,6 +84,20 @@ TEST_F(WindowBehaviourTest, TheMouseHandsTheFocusToThePictureAndTheKeyboardDoesN
     EXPECT_EQ(focus(), "BTsource");
 }
 
+TEST_F(WindowBehaviourTest, AButtonThatIsDisabledOrHiddenLeavesTheFocusToThePicture)
+{
+    const auto focusAfter = [&](const QString& button) {
+        get(button).setFocus();
+        press(Qt::Key_Space);
+        return focus();
+    };
+    EXPECT_EQ(focusAfter("BTnext"), "BTnext");
+    chooseStartPage("site/index.html");
+    for (const char* button : {"BTnext", "BTend", "BTconvertOther", "BTlast"})
+        EXPECT_EQ(focusAfter(button), "PIC") << button;
+    EXPECT_EQ(state(), "0 next");
+}
+
 TEST_F(WindowBehaviourTest, LinksOpenTheirAddressesWhateverTheyShow)
 {
     setCaption(get("LBLsite"), "elsewhere");
