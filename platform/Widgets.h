@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include <optional>
@@ -29,7 +30,16 @@ private:
     Qt::MouseButtons held;
 };
 
-/// A check box that wraps its caption.
+/// An option button that takes a click anywhere in its rectangle.
+class OptionButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+private:
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+};
+
+/// A check box that does the same, and wraps its caption.
 class CheckBox final : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;

@@ -247,8 +247,8 @@ void Controls::addOptionsPage(Container page)
                    page.add<Label>       ("Label8",       {2400,  720, 4395, 195}, 35, Centred, "un sommaire les pages HTML qu'il contient.");
                    page.add<Label>       ("Label9",       {2400, 1080, 4395, 195}, 36, Centred, "Il permet aussi une recherche sur le texte.");
                    page.add<Label>       ("Label10",      {2400, 1440, 4395, 195}, 37, Centred, "Quelles options voulez vous intégrer ?");
-    OPsomNO      = page.add<QRadioButton>("OPsomNO",      {3180, 2220, 2235, 375}, 11, Plain,   "Pas de Sommaire");
-    OPsomAUTO    = page.add<QRadioButton>("OPsomAUTO",    {3180, 2700, 2295, 375}, 12, Plain,   "Sommaire automatique");
+    OPsomNO      = page.add<OptionButton>("OPsomNO",      {3180, 2220, 2235, 375}, 11, Plain,   "Pas de Sommaire");
+    OPsomAUTO    = page.add<OptionButton>("OPsomAUTO",    {3180, 2700, 2295, 375}, 12, Plain,   "Sommaire automatique");
     TXTlevel     = page.add<QLineEdit>   ("TXTlevel",     {5160, 2700,  375, 375}, 21, Hidden);
     VSlevel      = page.add<ArrowBar>    ("VSlevel",      {5520, 2700,  375, 375}, 20, Hidden);
     CHKrecherche = page.add<CheckBox>    ("CHKrecherche", {3240, 3420, 2175, 435}, 22, Plain,   "Inclure la recherche complete sur le texte");

@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QMenu>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <array>
@@ -37,7 +36,7 @@ public:
     QLineEdit *TXTsource, *TXTcible, *TXTtitre;
     Button *BTsource, *BTcible;
 
-    QRadioButton *OPsomNO, *OPsomAUTO;
+    OptionButton *OPsomNO, *OPsomAUTO;
     QLineEdit* TXTlevel;
     ArrowBar* VSlevel;
     CheckBox* CHKrecherche;

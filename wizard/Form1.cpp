@@ -48,7 +48,7 @@ void Form1::connectHandlers()
     for (const QLineEdit* path : {TXTsource, TXTcible})
         connect(path, &QLineEdit::textChanged, this, [this] { BTend->setEnabled(false); });
 
-    connect(OPsomAUTO, &QRadioButton::toggled, this, &Form1::showDepth);
+    connect(OPsomAUTO, &OptionButton::toggled, this, &Form1::showDepth);
     connect(VSlevel, &ArrowBar::valueChanged, this, &Form1::updateDepth);
 
     connect(BTconvertOther, &Button::clicked, this, &Form1::convertAnother);

@@ -31,9 +31,7 @@ QPoint WindowTest::centreOf(const QString& name) const
 {
     const QWidget& control = get(name);
     EXPECT_TRUE(control.isVisible()) << name.toStdString();
-    // An option button reacts only as far as its caption goes.
-    const int x = qobject_cast<const QRadioButton*>(&control) ? 8 : control.width() / 2;
-    return control.mapTo(form.get(), QPoint(x, control.height() / 2));
+    return control.mapTo(form.get(), QPoint(control.width() / 2, control.height() / 2));
 }
 
 void WindowTest::click(const QString& name, Qt::MouseButton button) const

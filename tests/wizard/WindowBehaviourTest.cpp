@@ -98,6 +98,17 @@ TEST_F(WindowBehaviourTest, AButtonThatIsDisabledOrHiddenLeavesTheFocusToThePict
     EXPECT_EQ(state(), "0 next");
 }
 
+TEST_F(WindowBehaviourTest, OptionsTakeAClickBesideTheirText)
+{
+    reachOptions();
+    for (const char* name : {"OPsomAUTO", "OPsomNO", "CHKrecherche"}) {
+        const auto& option = get<QAbstractButton>(name);
+        const QPoint corner = option.mapTo(form.get(), option.rect().bottomRight());
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, corner);
+        EXPECT_TRUE(option.isChecked()) << name;
+    }
+}
+
 TEST_F(WindowBehaviourTest, LinksOpenTheirAddressesWhateverTheyShow)
 {
     setCaption(get("LBLsite"), "elsewhere");
