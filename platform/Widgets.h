@@ -49,7 +49,7 @@ private:
     void paintEvent(QPaintEvent* event) override;
 };
 
-/// A label of plain text that can be clicked, and can follow the size of its text.
+/// A label of plain text that can be clicked, and can follow the size of its text. A double click counts once.
 class Label final : public QLabel {
     Q_OBJECT
 
@@ -68,6 +68,7 @@ signals:
 private:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override {} // Qt would pass it on as another press
     void fitText();
 
     std::optional<QRect> designedPlace; // of an auto-sized label

@@ -129,6 +129,15 @@ TEST_F(WindowBehaviourTest, LinksOpenTheirAddressesWhateverTheyShow)
     EXPECT_THAT(platform.messages, ElementsAre(question, question));
 }
 
+TEST_F(WindowBehaviourTest, ADoubleClickOpensALinkOnce)
+{
+    for (const char* link : {"LBLsite", "LBLmail"}) {
+        platform.opened.clear();
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, centreOf(link));
+        EXPECT_EQ(platform.opened.size(), 1U) << link;
+    }
+}
+
 TEST_F(WindowBehaviourTest, TheStripLoopsWithoutAJump)
 {
     const Form1 fresh(platform, FileSys); // its timer has had no time to tick
