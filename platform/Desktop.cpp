@@ -19,6 +19,16 @@ namespace {
 const QString Opener = "xdg-open";
 const QString HelpViewer = "xchm";
 
+/// The parent for a dialog; null until the program shows its window. The active window will not do: there is none
+/// just after a dialog has closed.
+QWidget* mainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    return nullptr;
+}
+
 std::pair<QMessageBox::Icon, QMessageBox::StandardButtons> lookOf(MessageStyle style)
 {
     switch (style) {
@@ -107,7 +117,7 @@ bool Desktop::showMessage(const MessageBox& box)
     const QString text = QString(box.text).replace("\r\n", "\n").replace('\r', '\n');
     const auto consent = buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
 
-    QMessageBox dialog(icon, box.title, text, buttons, QApplication::activeWindow());
+    QMessageBox dialog(icon, box.title, text, buttons, mainWindow());
     dialog.setTextFormat(Qt::PlainText);
     dialog.setDefaultButton(consent);
     widenForTitle(dialog);
@@ -116,7 +126,7 @@ bool Desktop::showMessage(const MessageBox& box)
 
 std::optional<QString> Desktop::chooseFile(const FileDialog& dialog)
 {
-    FileChooser chooser(QApplication::activeWindow(), dialog.title);
+    FileChooser chooser(mainWindow(), dialog.title);
     // The desktops' own dialogs insist on a file that exists, and mind the case of a pattern.
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
                        | QFileDialog::HideNameFilterDetails);

@@ -127,6 +127,23 @@ TEST_F(DesktopTest, AMessageIsPlainTextAndCanBeAnsweredOverABlockedWindow)
     }
 }
 
+TEST_F(DesktopTest, DialogsBelongToTheWindowEvenWhileItIsNotActive)
+{
+    QWidget window;
+    window.show();
+    const auto expectItAsNextParent = [&] {
+        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        inNext<QDialog>([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.parentWidget(), &window);
+            dialog.reject();
+        });
+    };
+    expectItAsNextParent();
+    desktop.showMessage({"Where is it?"});
+    expectItAsNextParent();
+    desktop.chooseFile({FileDialog::Open, "", "All|*.*", ""});
+}
+
 TEST_F(DesktopTest, FileDialogsReturnTheNameAsItIsGiven)
 {
     const QString page = write("site/index.html");
