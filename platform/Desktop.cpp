@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -98,6 +99,16 @@ void widenForTitle(QMessageBox& dialog)
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+/// Qt splits a value without quotes at its commas, and drops the blanks around them. Only the file still has those.
+QString rejoin(const QStringList& pieces, const QStringList& fileLines)
+{
+    QStringList patterns;
+    for (const QString& piece : pieces)
+        patterns << QRegularExpression::escape(piece);
+    const auto written = QRegularExpression(patterns.join(" *, *")).match(fileLines.join('\n'));
+    return written.hasMatch() ? written.captured() : pieces.join(',');
+}
+
 bool isAddress(const QString& document)
 {
     return document.startsWith("https://") || document.startsWith("http://") || document.startsWith("mailto:");
@@ -148,7 +159,15 @@ void Desktop::popUp(QMenu& menu, QPoint corner)
 
 QString Desktop::read(const Setting& setting)
 {
-    return QSettings(ProductName).value(setting.key, setting.defaultValue).toString();
+    const QSettings settings(ProductName);
+    const QVariant value = settings.value(setting.key, setting.defaultValue);
+    if (value.typeId() != QMetaType::QStringList)
+        return value.toString();
+
+    // Written by hand. Stored anew it gains its quotes; otherwise storing any other setting would respace it.
+    QString text = rejoin(value.toStringList(), FileSys.readLines(settings.fileName()));
+    store(setting, text);
+    return text;
 }
 
 void Desktop::store(const Setting& setting, const QString& value)

@@ -110,6 +110,17 @@ TEST_F(DesktopTest, KeepsSettingsInTheUsersConfigurationFolder)
     EXPECT_TRUE(read(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Brovane.conf").contains("[Path]\ntest="));
 }
 
+TEST_F(DesktopTest, ASettingWrittenByHandKeepsItsCommas)
+{
+    const Setting setting{"Path/hhc", "default"};
+    for (const QString compiler : {"/opt/a,b/hhc.exe", "/opt/été, c++ (1) ,2/hhc.exe"}) {
+        write(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Brovane.conf", "[Path]\nhhc=" + compiler.toUtf8() + '\n');
+        EXPECT_EQ(desktop.read(setting), compiler);
+        desktop.store({"option/langue", ""}, "english.lng"); // which rewrites the whole file
+        EXPECT_EQ(desktop.read(setting), compiler);
+    }
+}
+
 TEST_F(DesktopTest, AMessageIsPlainTextAndCanBeAnsweredOverABlockedWindow)
 {
     QWidget window;
