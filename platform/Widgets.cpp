@@ -127,6 +127,12 @@ void ArrowBar::paintEvent(QPaintEvent*)
     paintArrow(height() / 2, QStyle::PE_IndicatorArrowDown, SliderSingleStepAdd);
 }
 
+void Menu::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QMenu::mouseReleaseEvent(event);
+}
+
 void PageFrame::paintEvent(QPaintEvent*)
 {
     constexpr int Indent = 8;

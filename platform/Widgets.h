@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -82,6 +83,15 @@ public:
 
 private:
     void paintEvent(QPaintEvent* event) override;
+};
+
+/// A menu whose entries only the left button of the mouse chooses.
+class Menu final : public QMenu {
+public:
+    using QMenu::QMenu;
+
+private:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 /// A border with its caption in the top edge.

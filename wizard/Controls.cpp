@@ -294,7 +294,7 @@ void Controls::addLanguageMenu(Container window)
 {
     window.add<QListWidget>("FileLNG", {7140, 180, 2175, 870}, 44); // beyond the right edge
 
-    MNlangue = named("MNlangue", new QMenu("MNlangue", &window.widget));
+    MNlangue = named("MNlangue", new Menu("MNlangue", &window.widget));
                     addEntry(*MNlangue, "MNlangueChoice(0)", "#");
                     addEntry(*MNlangue, "MNlangueSep",       "-");
     MNlangueOther = addEntry(*MNlangue, "MNlangueOther",     "Other ...");

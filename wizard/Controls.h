@@ -4,7 +4,6 @@
 #include "Widgets.h"
 
 #include <QLineEdit>
-#include <QMenu>
 #include <QTimer>
 
 #include <array>
@@ -30,7 +29,7 @@ public:
 
     Label *Label5, *LBLsite, *LBLmail;
     Button* BTtranslate;
-    QMenu* MNlangue;
+    Menu* MNlangue;
     QAction* MNlangueOther;
 
     QLineEdit *TXTsource, *TXTcible, *TXTtitre;

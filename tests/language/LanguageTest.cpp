@@ -1,3 +1,4 @@
+#include "Desktop.h"
 #include "Message.h"
 #include "WindowTest.h"
 
@@ -151,6 +152,22 @@ TEST_F(LanguageTest, TheMenuOpensUnderItsButtonAndListsTheFiles)
     load("Brovane\n\nMNlangueChoice(0).Caption=b.LNG\n[END CAPTION]");
     choose(0);
     EXPECT_EQ(form->windowTitle(), "b.LNG");
+}
+
+TEST_F(LanguageTest, TheRealMenuPopsUpAndTakesOnlyTheLeftButton)
+{
+    auto& MNlangue = get<QMenu>("MNlangue");
+    const QPoint corner(100, 120);
+    Desktop(FileSys).popUp(MNlangue, corner);
+    ASSERT_TRUE(MNlangue.isVisible());
+    EXPECT_EQ(MNlangue.pos(), corner);
+
+    const QPoint entry = MNlangue.actionGeometry(MNlangue.actions().first()).center();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QTest::mouseClick(&MNlangue, button, {}, entry);
+        EXPECT_EQ(platform.settings.contains("option/langue"), button == Qt::LeftButton);
+        EXPECT_EQ(MNlangue.isVisible(), button != Qt::LeftButton);
+    }
 }
 
 TEST_F(LanguageTest, AChoiceIsRememberedEvenWhenItIsInvalid)
