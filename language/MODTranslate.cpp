@@ -40,7 +40,7 @@ bool MODTranslate::apply(QWidget& TargetForm, const QStringList& lines)
 {
     if (lines.size() < 2 || !lines[0].contains(ProductName))
         return false;
-    TargetForm.setWindowTitle(lines[1].mid(lines[1].indexOf('=') + 1));
+    setWindowCaption(TargetForm, lines[1].mid(lines[1].indexOf('=') + 1));
 
     const auto first = lines.begin() + 2;
     const auto marker = std::find_if(first, lines.end(), [](auto& line) { return line.contains("[END CAPTION]"); });

@@ -42,6 +42,12 @@ QString captionOf(const QObject& control)
     return {};
 }
 
+void setWindowCaption(QWidget& window, const QString& text)
+{
+    // A single "[*]" is Qt's place for the mark of unsaved changes.
+    window.setWindowTitle(text.isEmpty() ? " " : QString(text).replace("[*]", "[*][*]"));
+}
+
 void setTooltip(QObject& control, const QString& text)
 {
     auto* widget = qobject_cast<QWidget*>(&control);

@@ -74,7 +74,7 @@ protected:
 TEST_F(LanguageTest, AppliesCaptionsAndTooltipsAsPlainText)
 {
     load("a Brovane file\r\n"
-         "Form1.Caption=HTML => CHM\r\n"
+         "Form1.Caption=[*] HTML => CHM [*][*]\r\n"
          "btnext.CAPTION=R&D=1\r\n"
          "BTnext.ToolTipText=<b>Next</b>\r\n"
          "BTlast.Caption =blank before the sign\r\n"
@@ -87,7 +87,7 @@ TEST_F(LanguageTest, AppliesCaptionsAndTooltipsAsPlainText)
          "here: [END CAPTION]");
 
     EXPECT_THAT(platform.messages, IsEmpty());
-    EXPECT_EQ(form->windowTitle(), "HTML => CHM");
+    EXPECT_EQ(form->windowHandle()->title(), "[*] HTML => CHM [*][*]");
     EXPECT_EQ(caption("BTnext"), "R&D=1");
     EXPECT_TRUE(get<Button>("BTnext").shortcut().isEmpty());
     EXPECT_TRUE(get("BTnext").toolTip().contains("&lt;b&gt;Next"));
@@ -118,7 +118,7 @@ TEST_F(LanguageTest, AnInvalidFileChangesAtMostTheWindowsCaption)
         {"", "Before"},
         {"BROVANE\nNew\n[END CAPTION]", "Before"},
         {"Brovane\n", "Before"},
-        {"Brovane\n\n", ""},
+        {"Brovane\n\n", " "}, // without the blank, the title bar would show the program's name
         {"Brovane\n[END CAPTION]\n", "[END CAPTION]"},
         {"Brovane\nNew\nBTnext.Caption=x\n\n[END CAPTION]", "New"},
         {"Brovane\nNew\nBTnext.Caption=x\n[end caption]", "New"},
