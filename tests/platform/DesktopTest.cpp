@@ -128,13 +128,15 @@ TEST_F(DesktopTest, AMessageIsPlainTextAndCanBeAnsweredOverABlockedWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const InputBlocker noInput(window);
 
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        inNext<QMessageBox>([key](QMessageBox& box) {
-            EXPECT_EQ(box.textFormat(), Qt::PlainText);
-            EXPECT_EQ(box.text(), "<b>\none\ntwo");
-            QTest::keyClick(&box, key);
-        });
-        EXPECT_EQ(desktop.showMessage({"<b>\rone\r\ntwo", MessageStyle::CriticalOkCancel}), key == Qt::Key_Return);
+    for (const auto style : {MessageStyle::CriticalOkCancel, MessageStyle::QuestionYesNo}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            inNext<QMessageBox>([key](QMessageBox& box) {
+                EXPECT_EQ(box.textFormat(), Qt::PlainText);
+                EXPECT_EQ(box.text(), "<b>\none\ntwo");
+                QTest::keyClick(&box, key);
+            });
+            EXPECT_EQ(desktop.showMessage({"<b>\rone\r\ntwo", style}), key == Qt::Key_Return);
+        }
     }
 }
 

@@ -138,11 +138,12 @@ TEST_F(WindowBehaviourTest, ADoubleClickOpensALinkOnce)
     }
 }
 
-TEST_F(WindowBehaviourTest, TheStripLoopsWithoutAJump)
+TEST_F(WindowBehaviourTest, TheStripRunsFromTheStartAndLoopsWithoutAJump)
 {
     const Form1 fresh(platform, FileSys); // its timer has had no time to tick
     QWidget& strip = *fresh.findChild<QWidget*>("ICOie");
     ASSERT_EQ(strip.y(), 16);
+    EXPECT_TRUE(fresh.findChild<QTimer*>("Timer")->isActive());
     for (int step = 0; step <= 16; ++step) {
         QMetaObject::invokeMethod(fresh.findChild<QTimer*>("Timer"), "timeout");
         EXPECT_EQ(strip.y(), -44 + 4 * (step % 16));
