@@ -4,6 +4,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +34,16 @@ public:
 
     const int number;
 };
+
+/// So that a private file is still private once it is replaced.
+bool copyMode(const fs::path& earlier, const Descriptor& file)
+{
+    struct stat status {};
+    if (lstat(earlier.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return true;
+    // Some disks have no modes, and say so.
+    return fchmod(file.number, status.st_mode & ACCESSPERMS) == 0 || errno == EPERM || errno == ENOTSUP;
+}
 
 bool writeAll(const Descriptor& file, std::span<const std::string> parts)
 {
@@ -76,7 +87,7 @@ void replaceFile(const fs::path& path, std::span<const std::string> parts)
     const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.isOpen())
         fail("write", path, lastError());
-    if (!writeAll(file, parts) || rename(draft.c_str(), path.c_str()) != 0) {
+    if (!copyMode(path, file) || !writeAll(file, parts) || rename(draft.c_str(), path.c_str()) != 0) {
         const std::string reason = lastError();
         unlink(draft.c_str());
         fail("write", path, reason);

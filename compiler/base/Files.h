@@ -16,7 +16,7 @@ struct Failure : std::runtime_error {
 std::string readFile(const fs::path& path, std::size_t limit = std::string::npos);
 
 /// Writes the parts beside `path` and renames them over it: whatever happens, an earlier file is either intact or
-/// replaced whole, and a symbolic link is replaced rather than followed. Throws Failure.
+/// replaced whole with its mode kept, and a symbolic link is replaced rather than followed. Throws Failure.
 void replaceFile(const fs::path& path, std::span<const std::string> parts);
 
 /// Throws Failure where replaceFile() would refuse: no folder to write in, a read-only file, or not a file at all.
