@@ -15,11 +15,12 @@
 
 namespace {
 
-/// The files and their compressed form are both held in memory. Better an error than to be killed without a word.
+/// The files and their compressed form are both held in memory, which takes over twice their size when they do not
+/// compress; and the system needs its share. Better an error than to be killed without a word.
 std::uintmax_t largestSite()
 {
     const auto memory = static_cast<std::uintmax_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
-    return std::min<std::uintmax_t>(LargestContent, memory / 2);
+    return std::min<std::uintmax_t>(LargestContent, memory / 3);
 }
 
 class Compilation {
@@ -33,6 +34,7 @@ public:
     {
         requireReplaceable(project.output);
         Site site = readSite();
+        site.adaptPages();
         describeHelp(site);
         if (project.search)
             indexWords(site);

@@ -51,9 +51,11 @@ void listPage(Sitemap& sitemap, const std::string& name, const Page& page, unsig
     for (const Heading& heading : page.headings) {
         if (heading.level > depth)
             continue;
+        // Some viewers find a page in the contents only by its bare name.
+        const std::string anchor = levels.empty() ? "" : heading.anchor;
         std::erase_if(levels, [&](unsigned level) { return level >= heading.level; });
         levels.push_back(heading.level);
-        sitemap.add(levels.size(), heading.text, {name, heading.anchor});
+        sitemap.add(levels.size(), heading.text, {name, anchor});
     }
     if (levels.empty())
         sitemap.add(1, page.title.empty() ? fs::path(name).filename().string() : page.title, {name});

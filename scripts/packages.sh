@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034
 # The Debian packages that the project needs, and the function that installs them. To be sourced.
 
-build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxml2-dev
+build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev python3
                 qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
 
 # Outside the big desktops, the opener needs the last two to tell a file's type and to find the program for it.
@@ -9,7 +9,7 @@ desktop_packages=(xchm fonts-dejavu-core xdg-utils libfile-mimeinfo-perl desktop
 
 test_packages=(clang-format-14 libgtest-dev libgmock-dev libchm-dev libmspack-dev 7zip python3-chm
                xvfb xauth xdotool openbox)
-benchmark_packages=(python3 python3.11-doc libchm1 time)
+benchmark_packages=(python3.11-doc libchm1 time)
 
 # Installs those of the named packages that this machine lacks.
 install_missing() {

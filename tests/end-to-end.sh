@@ -79,6 +79,9 @@ wait "$wizard" || fail "the wizard ended with status $?"
 diff --recursive --exclude=index.html.chm "$original" "$site" || fail "working files were left"
 
 7zz x -o"$scratch/unpacked" "$help_file" >/dev/null
+# The viewers want references for accents, and the name of a folder's page.
+find "$original" -name '*.html' -exec perl -CSD -i -pe \
+    's/[^[:ascii:]]/"&#" . ord($&) . ";"/ge; s|(href="[^"]*/)"|$1index.html"|g' {} +
 diff --recursive --exclude='[#$]*' --exclude=tempo.hhc "$original" "$scratch/unpacked" ||
     fail "the site did not come back"
 iconv -f windows-1252 "$scratch/unpacked/tempo.hhc" | grep 'value="Une année au potager"' >/dev/null ||

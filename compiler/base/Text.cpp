@@ -32,14 +32,18 @@ std::optional<char32_t> takeSequence(std::string_view& rest)
             return std::nullopt;
         character = character << 6 | (next & 0x3F);
     }
-    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (character < FirstOfLength[length] || character > 0x10FFFF || surrogate)
+    if (character < FirstOfLength[length] || !isCharacter(character))
         return std::nullopt;
     rest.remove_prefix(length);
     return character;
 }
 
 } // namespace
+
+bool isAscii(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return isAscii(c); });
+}
 
 std::string lowerAscii(std::string_view text)
 {
@@ -123,6 +127,17 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
+void appendText(std::string& text, std::string_view characters)
+{
+    while (!characters.empty()) {
+        const char32_t character = takeCharacter(characters);
+        if (character > ' ' && character != U'\u00A0') // old pages fill empty headings with no-break spaces
+            appendUtf8(text, character);
+        else if (!text.empty() && text.back() != ' ')
+            text += ' ';
+    }
+}
+
 char32_t fromWindows1252(unsigned char byte)
 {
     return byte >= 0x80 && byte < 0xA0 ? Windows1252Extras[byte - 0x80] : byte;
@@ -150,4 +165,30 @@ std::string decodeWindows1252(std::string_view bytes)
 std::string guessText(std::string_view bytes)
 {
     return isValidUtf8(bytes) ? std::string(bytes) : decodeWindows1252(bytes);
+}
+
+std::string percentEscapes(char32_t character)
+{
+    std::string bytes;
+    appendUtf8(bytes, character);
+    std::string escapes;
+    for (const unsigned char byte : bytes)
+        escapes += {'%', HexDigits[byte / 16], HexDigits[byte % 16]};
+    return escapes;
+}
+
+std::string characterReference(char32_t character)
+{
+    switch (character) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    default:
+        return "&#" + std::to_string(character) + ';';
+    }
 }

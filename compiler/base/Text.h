@@ -8,12 +8,24 @@
 #include <string_view>
 
 constexpr std::string_view Blanks = " \t\r\n\f";
+constexpr std::string_view HexDigits = "0123456789ABCDEFabcdef";
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 constexpr bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+/// Unicode has no character for the halves of UTF-16's pairs.
+constexpr bool isCharacter(char32_t number)
+{
+    return number <= 0x10FFFF && (number < 0xD800 || number > 0xDFFF);
+}
+
+constexpr bool isAscii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
 }
 
 constexpr bool isDigit(char c)
@@ -31,6 +43,7 @@ constexpr bool isAsciiLetter(char c)
     return lowerAscii(c) >= 'a' && lowerAscii(c) <= 'z';
 }
 
+bool isAscii(std::string_view text);
 std::string lowerAscii(std::string_view text);
 std::string_view trim(std::string_view text);
 
@@ -59,9 +72,18 @@ char32_t takeCharacter(std::string_view& rest);
 void appendUtf8(std::string& text, char32_t character);
 bool isValidUtf8(std::string_view bytes);
 
+/// Appends as a reader would see it: a run of white space is one blank, and none at the start.
+void appendText(std::string& text, std::string_view characters);
+
 char32_t fromWindows1252(unsigned char byte);
 std::optional<unsigned char> toWindows1252(char32_t character);
 std::string decodeWindows1252(std::string_view bytes);
 
 /// For bytes that do not say what they are: UTF-8 if they are valid, else Windows-1252.
 std::string guessText(std::string_view bytes);
+
+/// "%C3%A9" for "é".
+std::string percentEscapes(char32_t character);
+
+/// "&#233;" for "é", "&amp;" for "&".
+std::string characterReference(char32_t character);

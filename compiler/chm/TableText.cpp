@@ -9,33 +9,6 @@ std::string questionMark(char32_t)
     return "?";
 }
 
-std::string percentEscapes(char32_t character)
-{
-    constexpr std::string_view Hex = "0123456789ABCDEF";
-    std::string bytes;
-    appendUtf8(bytes, character);
-    std::string escapes;
-    for (const unsigned char byte : bytes)
-        escapes += {'%', Hex[byte / 16], Hex[byte % 16]};
-    return escapes;
-}
-
-std::string characterReference(char32_t character)
-{
-    switch (character) {
-    case '&':
-        return "&amp;";
-    case '<':
-        return "&lt;";
-    case '>':
-        return "&gt;";
-    case '"':
-        return "&quot;";
-    default:
-        return "&#" + std::to_string(character) + ';';
-    }
-}
-
 } // namespace
 
 std::string TableText::title(std::string_view text)

@@ -1,162 +1,253 @@
 #include "HtmlParser.h"
 
+#include "References.h"
 #include "Text.h"
 
-#include <libxml/HTMLparser.h>
-
 #include <algorithm>
-#include <csetjmp>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
-#include <memory>
-#include <mutex>
-#include <vector>
+#include <set>
+#include <unordered_map>
 
 namespace {
 
-std::string_view view(const xmlChar* text)
+constexpr std::string_view NameEnds = " \t\r\n\f/>";
+constexpr std::size_t Nowhere = std::string_view::npos;
+
+/// What follows an element's start tag.
+enum class Content {
+    Markup,
+    Nothing,
+    Text,     // with references, but no tags or comments
+    Code,     // with none of the three
+    Fallback, // code to a browser, but markup to a viewer that lacks the element
+};
+
+Content contentOf(std::string_view tag)
 {
-    return text ? reinterpret_cast<const char*>(text) : "";
+    using enum Content;
+    static const std::unordered_map<std::string_view, Content> Special{
+        {"area", Nothing},  {"base", Nothing},    {"br", Nothing},       {"col", Nothing},      {"embed", Nothing},
+        {"frame", Nothing}, {"hr", Nothing},      {"img", Nothing},      {"input", Nothing},    {"link", Nothing},
+        {"meta", Nothing},  {"param", Nothing},   {"source", Nothing},   {"track", Nothing},    {"wbr", Nothing},
+        {"textarea", Text}, {"title", Text},      {"plaintext", Code},   {"script", Code},      {"style", Code},
+        {"xmp", Code},      {"iframe", Fallback}, {"noembed", Fallback}, {"noframes", Fallback}};
+    const auto found = Special.find(tag);
+    return found == Special.end() ? Markup : found->second;
 }
 
-/// Once an allocation has failed, the parser may loop for ever. So it is never told: we jump out of it instead.
-thread_local std::jmp_buf* wayOut = nullptr;
-
-template <typename Pointer>
-Pointer orJumpOut(Pointer allocated)
+bool isForeign(std::string_view tag)
 {
-    if (!allocated && wayOut)
-        std::longjmp(*wayOut, 1);
-    return allocated;
+    return tag == "svg" || tag == "math";
 }
 
-void startLibrary()
+bool startsWithLetter(std::string_view rest)
 {
-    xmlMemSetup(
-        std::free, [](std::size_t size) { return orJumpOut(std::malloc(size)); },
-        [](void* block, std::size_t size) { return orJumpOut(std::realloc(block, size)); },
-        [](const char* text) { return orJumpOut(strdup(text)); });
-    xmlInitParser();
+    return !rest.empty() && isAsciiLetter(rest.front());
 }
 
-/// libxml2's streaming parser, kept out of its traps.
+/// `opener` is "<" or "</".
+bool startsWithTag(std::string_view rest, std::string_view opener, std::string_view name)
+{
+    return takeWord(rest, opener) && takeWord(rest, name) && !rest.empty() && NameEnds.find(rest.front()) != Nowhere;
+}
+
+std::size_t findEndTag(std::string_view rest, std::string_view name)
+{
+    std::size_t at = rest.find("</");
+    while (at != Nowhere && !startsWithTag(rest.substr(at), "</", name))
+        at = rest.find("</", at + 1);
+    return at;
+}
+
+/// Between "<!--" and "-->", a script may write another one, end tag and all.
+std::size_t findScriptEnd(std::string_view rest)
+{
+    enum { Plain, InComment, InInnerScript } state = Plain;
+    for (std::size_t at = 0; (at = rest.find_first_of("<>", at)) != Nowhere; ++at) {
+        const std::string_view here = rest.substr(at);
+        if (rest.substr(0, at + 1).ends_with("-->")) {
+            state = Plain;
+        } else if (startsWithTag(here, "</", "script")) {
+            if (state != InInnerScript)
+                return at;
+            state = InComment;
+        } else if (state == Plain && here.starts_with("<!--")) {
+            state = InComment;
+        } else if (state == InComment && startsWithTag(here, "<", "script")) {
+            state = InInnerScript;
+        }
+    }
+    return Nowhere;
+}
+
+/// `rest` starts with "<!--", whose dashes may also close it: "<!-->".
+std::size_t commentSize(std::string_view rest)
+{
+    for (std::size_t at = 0; (at = rest.find('>', at)) != Nowhere; ++at)
+        if (rest.substr(0, at).ends_with("--") || rest.substr(4, at - 4).ends_with("--!"))
+            return at + 1;
+    return Nowhere;
+}
+
 class Parser {
 public:
-    Parser(std::string_view html, HtmlHandler& receiver) : unread(html), handler(receiver) {}
+    Parser(std::string_view html, HtmlHandler& receiver) : rest(html), handler(receiver) {}
 
     void run()
     {
-        std::jmp_buf here;
-        wayOut = &here;
-        if (setjmp(here) == 0)
-            parse();
-        else
-            failure = std::make_exception_ptr(std::bad_alloc());
-        wayOut = nullptr;
-
-        if (failure)
-            std::rethrow_exception(failure);
+        while (!rest.empty()) {
+            if (rest.front() != '<')
+                readText(take(rest.find('<')));
+            else if (startsWithLetter(rest.substr(1)))
+                readStartTag();
+            else if (rest.starts_with("</") && startsWithLetter(rest.substr(2)))
+                readEndTag();
+            else if (rest.starts_with("<!--"))
+                handler.verbatim(take(commentSize(rest)));
+            else if (rest.starts_with("<![CDATA[") && followsXml())
+                readCharacterData();
+            else if (rest.starts_with("<!") || rest.starts_with("<?") || rest.starts_with("</"))
+                handler.verbatim(takeThrough(rest, ">")); // a doctype, "<![if ...]>", "<?php ... ?>"
+            else
+                handler.text(take(1));
+        }
     }
 
 private:
-    /// May be jumped out of, so no local here has a destructor.
-    void parse()
+    bool followsXml() const { return isXml || foreignDepth > 0; }
+
+    std::string_view take(std::size_t size)
     {
-        context.reset(htmlNewParserCtxt());
-        context->_private = this;
-
-        htmlSAXHandler& events = *context->sax;
-        events = {};
-        events.startElement = [](void* from, const xmlChar* tag, const xmlChar** pairs) {
-            relay(from, [=](Parser& parser) { parser.open(view(tag), pairs); });
-        };
-        events.endElement = [](void* from, const xmlChar* tag) {
-            relay(from, [=](Parser& parser) { parser.handler.close(view(tag)); });
-        };
-        events.characters = events.ignorableWhitespace = [](void* from, const xmlChar* text, int size) {
-            const std::string_view characters(reinterpret_cast<const char*>(text), size);
-            relay(from, [=](Parser& parser) { parser.handler.text(characters); });
-        };
-        const auto read = [](void* parser, char* buffer, int size) {
-            return static_cast<Parser*>(parser)->fill({buffer, static_cast<std::size_t>(size)});
-        };
-
-        // Without RECOVER, a script would end at any end tag inside it. Without NOIMPLIED, a <body> that comes after
-        // some text would be dropped with its attributes.
-        constexpr int Options = HTML_PARSE_RECOVER | HTML_PARSE_NOIMPLIED | HTML_PARSE_IGNORE_ENC | HTML_PARSE_NONET
-                                | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | static_cast<int>(XML_PARSE_HUGE);
-        htmlCtxtReadIO(context.get(), read, nullptr, this, nullptr, "UTF-8", Options);
+        const std::string_view taken = rest.substr(0, size);
+        rest.remove_prefix(taken.size());
+        return taken;
     }
 
-    /// An exception must not unwind through C.
-    template <typename Event>
-    static void relay(void* context, Event event)
+    void readText(std::string_view source) { handler.text(undoReferences(source, Within::Text)); }
+
+    void readCode(std::string_view source)
     {
-        auto& parser = *static_cast<Parser*>(static_cast<htmlParserCtxt*>(context)->_private);
-        try {
-            event(parser);
-        } catch (...) {
-            parser.failure = std::current_exception();
-            parser.unread = {};
+        handler.verbatim(source);
+        handler.text(source);
+    }
+
+    void readCharacterData()
+    {
+        takeThrough(rest, "CDATA[");
+        readCode(takeThrough(rest, "]]>"));
+    }
+
+    void readStartTag()
+    {
+        readTag("<");
+        handler.open(tag);
+
+        const Content content = contentOf(tag.name);
+        if (content == Content::Nothing || tag.endsInSlash) {
+            handler.close(tag.name);
+            // A browser takes no notice of the slash in <script src="a.js"/>, and hides what follows.
+            if (content != Content::Nothing && content != Content::Markup && !followsXml())
+                readHiddenMarkup(content);
+        } else if (content == Content::Markup) {
+            foreignDepth += isForeign(tag.name);
+        } else if (content == Content::Fallback) {
+            readHiddenMarkup(content);
+        } else if (content == Content::Code) {
+            readCode(take(contentSize()));
+        } else if (const std::size_t size = contentSize(); size != Nowhere || tag.name != "title") {
+            readText(take(size)); // a title that is never closed would swallow its page
         }
     }
 
-    int fill(std::span<char> buffer)
+    void readEndTag()
     {
-        const std::string_view piece = unread.substr(0, buffer.size());
-        unread.remove_prefix(piece.size());
-        // The parser would stop at a zero byte, and join the words around other control characters.
-        std::ranges::replace_copy_if(
-            piece, buffer.begin(), [](unsigned char c) { return c < ' ' && c != '\n' && c != '\t'; }, ' ');
-        breakEndlessTag(buffer.first(piece.size()));
-        return static_cast<int>(piece.size());
+        readTag("</");
+        foreignDepth -= foreignDepth > 0 && isForeign(tag.name);
+        handler.close(tag.name);
     }
 
-    /// Each attribute is compared with all before it, so a tag with a million of them would never end.
-    void breakEndlessTag(std::span<char> piece) const
+    /// What a browser does not take for markup, though its author did: so its links and words count.
+    void readHiddenMarkup(Content content)
     {
-        constexpr int MostAttributes = 1000;
-        const auto blank = std::ranges::find(piece, ' ');
-        if (xmlDictSize(context->dict) - namesAtLastTag > MostAttributes && blank != piece.end())
-            *blank = '>';
+        const std::size_t size = isInner ? Nowhere : contentSize();
+        if (size == Nowhere)
+            return;
+        Parser inner(take(size), handler);
+        inner.isInner = true;
+        if (content != Content::Text)
+            handler.verbatim(inner.rest);
+        inner.run();
     }
 
-    /// Each stray end tag is compared with all open elements, so the parser is made to forget the outer ones.
-    void limitDepth() const
+    /// Up to the end tag of the element just opened; Nowhere if it has none.
+    std::size_t contentSize()
     {
-        constexpr int Deepest = 256;
-        if (context->nameNr == Deepest) {
-            std::shift_left(context->nameTab, context->nameTab + Deepest, Deepest / 2);
-            context->nameNr = Deepest / 2;
+        if (tag.name == "plaintext" || neverClosed.contains(tag.name))
+            return Nowhere;
+        const std::size_t size = tag.name == "script" ? findScriptEnd(rest) : findEndTag(rest, tag.name);
+        if (size == Nowhere)
+            neverClosed.insert(tag.name);
+        return size;
+    }
+
+    void readTag(std::string_view opener)
+    {
+        tag.start = take(opener.size()).data();
+        tag.name = takeName(NameEnds);
+        tag.attributes.clear();
+        while (true) {
+            tag.endsInSlash = take(rest.find_first_not_of(" \t\r\n\f/")).ends_with('/');
+            if (rest.empty() || takeWord(rest, ">"))
+                return;
+            std::string name = takeName(" \t\r\n\f/>=");
+            const std::string_view source = takeValue();
+            tag.attributes.push_back({std::move(name), undoReferences(source, Within::Attribute), source});
         }
     }
 
-    void open(std::string_view tag, const xmlChar** pairs)
+    /// Its first character is part of it, whatever that is.
+    std::string takeName(std::string_view ends)
     {
-        namesAtLastTag = xmlDictSize(context->dict);
-        limitDepth();
-        attributes.clear();
-        for (; pairs && pairs[0]; pairs += 2)
-            attributes.push_back({view(pairs[0]), view(pairs[1])});
-        handler.open(tag, attributes);
+        const std::string_view name = take(rest.find_first_of(ends, 1));
+        if (!isAscii(name))
+            handler.verbatim(name);
+        return lowerAscii(name);
     }
 
-    std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxt*)> context{nullptr, htmlFreeParserCtxt};
-    std::string_view unread;
+    std::string_view takeValue()
+    {
+        skipAny(rest, Blanks);
+        if (!takeWord(rest, "="))
+            return take(0);
+        skipAny(rest, Blanks);
+        if (rest.starts_with('"') || rest.starts_with('\''))
+            return takeThrough(rest, take(1));
+        return takeUntil(rest, " \t\r\n\f>");
+    }
+
+    std::string_view rest;
     HtmlHandler& handler;
-    std::vector<Attribute> attributes;
-    int namesAtLastTag = 0;
-    std::exception_ptr failure;
+    const bool isXml = rest.starts_with("<?xml");
+    bool isInner = false;              // reads hidden markup, which is looked into only once
+    int foreignDepth = 0;              // in drawings and formulas
+    std::set<std::string> neverClosed; // elements whose end tag was sought in vain, and will not be again
+    Tag tag;                           // the latest
 };
 
 } // namespace
 
+const Attribute* Tag::find(std::string_view attribute) const
+{
+    const auto found = std::ranges::find(attributes, attribute, &Attribute::name);
+    return found == attributes.end() ? nullptr : &*found;
+}
+
+std::string_view Tag::valueOf(std::string_view attribute) const
+{
+    const Attribute* found = find(attribute);
+    return found ? found->value : std::string_view();
+}
+
 void parseHtml(std::string_view html, HtmlHandler& handler)
 {
-    static std::once_flag started;
-    std::call_once(started, startLibrary);
-
-    takeWord(html, Utf8Mark);
     Parser(html, handler).run();
 }

@@ -1,6 +1,6 @@
 #include "Page.h"
 
-#include "HtmlParser.h"
+#include "References.h"
 #include "StyleSheet.h"
 #include "Text.h"
 
@@ -9,7 +9,6 @@
 
 namespace {
 
-using Attributes = std::span<const Attribute>;
 using Names = std::unordered_set<std::string_view>;
 
 // clang-format off
@@ -17,114 +16,53 @@ const Names BlockTags{
     "address", "article", "aside", "blockquote", "body", "br", "button", "caption", "center", "dd", "details", "dialog",
     "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure", "footer", "form", "h1", "h2", "h3", "h4", "h5", "h6",
     "header", "hgroup", "hr", "iframe", "legend", "li", "main", "menu", "nav", "noframes", "ol", "option", "p", "pre",
-    "section", "select", "summary", "table", "td", "textarea", "th", "tr", "ul"};
+    "section", "select", "summary", "table", "td", "textarea", "th", "tr", "ul", "xmp"};
 // clang-format on
-const Names UrlAttributes{"href", "xlink:href", "src", "lowsrc", "dynsrc", "poster", "background"};
 const Names UrlParameters{"movie", "src", "filename", "url"}; // of an <object>
 
-constexpr std::size_t LongestHeading = 1000; // in bytes; a longer one was never closed
+/// Appends the links in the value of an attribute, each with its source in that value.
+using LinkFinder = void (*)(std::string_view value, std::vector<Link>& links);
 
-std::string_view valueOf(Attributes attributes, std::string_view name)
+void findAddress(std::string_view value, std::vector<Link>& links)
 {
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
-    return found == attributes.end() ? "" : found->value;
+    links.push_back({.url = std::string(value), .source = value});
 }
 
-std::string_view anchorOf(std::string_view tag, Attributes attributes)
+/// "small.png 1x, large.png 2x". An address may itself hold commas.
+void findCandidates(std::string_view list, std::vector<Link>& links)
 {
-    const std::string_view id = valueOf(attributes, "id");
-    return id.empty() && tag == "a" ? valueOf(attributes, "name") : id;
-}
-
-std::optional<unsigned> headingLevel(std::string_view tag)
-{
-    if (tag.size() == 2 && tag[0] == 'h' && tag[1] >= '1' && tag[1] <= '6')
-        return tag[1] - '0';
-    return std::nullopt;
-}
-
-/// Browsers read the references from &#128; to &#159; as Windows-1252; the parser leaves control characters.
-void appendCharacter(std::string& text, char32_t character)
-{
-    appendUtf8(text, character <= 0xFF ? fromWindows1252(character) : character);
-}
-
-std::string mended(std::string_view value)
-{
-    std::string text;
-    while (!value.empty())
-        appendCharacter(text, takeCharacter(value));
-    return text;
-}
-
-void appendText(std::string& text, std::string_view characters)
-{
-    while (!characters.empty()) {
-        const char32_t character = takeCharacter(characters);
-        if (character > ' ' && character != U'\u00A0') // old pages fill empty headings with no-break spaces
-            appendCharacter(text, character);
-        else if (!text.empty() && text.back() != ' ')
-            text += ' ';
+    while (!list.empty()) {
+        skipAny(list, ", \t\r\n\f");
+        const std::string_view url = takeUntil(list, Blanks);
+        findAddress(url.substr(0, url.find_last_not_of(',') + 1), links);
+        if (!url.ends_with(','))
+            takeThrough(list, ",");
     }
 }
 
 /// "5; URL='next.htm'"
-std::string_view refreshTarget(std::string_view content)
+void findRefreshTarget(std::string_view content, std::vector<Link>& links)
 {
-    skipAny(content, "0123456789.;, \t\n");
+    skipAny(content, "0123456789. \t\r\n\f");
+    skipAny(content, ";, \t\r\n\f");
     if (std::string_view rest = content; takeWord(rest, "url") && trim(rest).starts_with('='))
         content = trim(trim(rest).substr(1));
     if (content.starts_with('\'') || content.starts_with('"'))
-        return content.substr(1, content.find(content.front(), 1) - 1);
-    return content;
+        content = content.substr(1, content.find(content.front(), 1) - 1);
+    findAddress(content, links);
 }
 
-/// The anchors that lead to the present point of a page: those with no text between them and it.
-class NearAnchors {
-public:
-    void open(std::string_view anchor)
-    {
-        ++depth;
-        if (!anchor.empty())
-            around.push_back({depth, std::string(anchor)});
-    }
-
-    void close(std::string_view tag)
-    {
-        if (!around.empty() && around.back().depth == depth) {
-            if (tag == "a")
-                before = std::move(around.back().name);
-            around.pop_back();
-        }
-        --depth;
-    }
-
-    void passText()
-    {
-        around.clear();
-        before.clear();
-    }
-
-    /// That of the innermost section that opens here, else that of an empty <a> just before, else none.
-    const std::string& best() const { return around.empty() ? before : around.back().name; }
-
-private:
-    struct Open {
-        long depth;
-        std::string name;
-    };
-
-    long depth = 0;
-    std::vector<Open> around;
-    std::string before;
-};
+constexpr std::pair<std::string_view, LinkFinder> LinkAttributes[] = {
+    {"href", findAddress},       {"xlink:href", findAddress}, {"src", findAddress},
+    {"lowsrc", findAddress},     {"dynsrc", findAddress},     {"poster", findAddress},
+    {"background", findAddress}, {"srcset", findCandidates},  {"imagesrcset", findCandidates},
+    {"style", findStyleLinks}};
 
 class Scanner final : public HtmlHandler {
 public:
     ScannedPage finish()
     {
-        closeHeading();
-        findStyleLinks(css, found.links);
+        found.page.headings = headings.finish();
         found.page.title = std::string(trim(found.page.title));
         if (found.page.text.ends_with(' '))
             found.page.text.pop_back();
@@ -135,143 +73,133 @@ public:
 private:
     enum class Reading { Text, Title, Style, Nothing };
 
-    struct OpenHeading {
-        unsigned level;
-        std::size_t start; // in the page's text
-        std::string ownAnchor;
-        std::string nearAnchor;
-    };
-
-    void open(std::string_view tag, Attributes attributes) override
+    void open(const Tag& tag) override
     {
-        findLinks(tag, attributes);
+        if (!found.headStart && tag.name != "html" && tag.name != "head")
+            found.headStart = tag.start;
+        findLinks(tag);
 
-        if (tag == "script")
+        if (tag.name == "script")
             reading = Reading::Nothing;
-        else if (tag == "style")
+        else if (tag.name == "style")
             reading = Reading::Style;
-        else if (tag == "title") // a drawing's title is only a tooltip
+        else if (tag.name == "title") // a drawing's title is only a tooltip
             reading = drawings == 0 && found.page.title.empty() ? Reading::Title : Reading::Nothing;
-        else if (tag == "svg")
+        else if (tag.name == "svg")
             ++drawings;
-        else if (tag == "template")
+        else if (tag.name == "template")
             ++templates;
-        else if (BlockTags.contains(tag))
-            startBlock();
-
-        const std::string_view anchor = anchorOf(tag, attributes);
-        if (const auto level = headingLevel(tag)) {
-            closeHeading();
-            heading = {*level, found.page.text.size(), {}, nearAnchors.best()};
-        }
-        if (heading && heading->ownAnchor.empty())
-            heading->ownAnchor = anchor;
-        nearAnchors.open(anchor);
+        else if (BlockTags.contains(tag.name))
+            passBlockEdge(tag.name);
+        headings.open(tag);
     }
 
     void close(std::string_view tag) override
     {
-        if (tag == "script" || tag == "title") {
+        if (tag == "script" || tag == "style" || tag == "title" || tag == "head")
             reading = Reading::Text;
-        } else if (tag == "style") {
-            reading = Reading::Text;
-            findStyleLinks(css, found.links);
-            css.clear();
-        } else if (tag == "svg") {
+        else if (tag == "svg" && drawings > 0)
             --drawings;
-        } else if (tag == "template") {
+        else if (tag == "template" && templates > 0)
             --templates;
-        } else if (BlockTags.contains(tag)) {
-            startBlock();
-        }
-
-        if (headingLevel(tag))
-            closeHeading();
-        nearAnchors.close(tag);
+        else if (BlockTags.contains(tag))
+            passBlockEdge(tag);
+        headings.close(tag);
     }
 
     void text(std::string_view characters) override
     {
         if (reading == Reading::Style) {
-            css += characters;
+            readStyleBlock(characters);
         } else if (reading == Reading::Title) {
             appendText(found.page.title, characters);
         } else if (reading == Reading::Text && templates == 0) {
             appendText(found.page.text, characters);
             if (!trim(characters).empty())
-                nearAnchors.passText();
+                headings.passText();
         }
     }
 
-    void startBlock()
+    void verbatim(std::string_view source) override
+    {
+        if (isVerbatim(source))
+            return;
+        lastVerbatim = source;
+        if (!isAscii(source))
+            found.verbatim.push_back(source);
+    }
+
+    bool isVerbatim(std::string_view source) const
+    {
+        return !lastVerbatim.empty() && source.begin() >= lastVerbatim.begin() && source.end() <= lastVerbatim.end();
+    }
+
+    void passBlockEdge(std::string_view tag)
     {
         reading = Reading::Text; // ends a title that was never closed
         appendText(found.page.text, " ");
+        if (tag != "br")
+            headings.passBlockEdge();
     }
 
-    void closeHeading()
+    void readStyleBlock(std::string_view css)
     {
-        if (!heading)
+        const std::size_t known = found.links.size();
+        findStyleLinks(css, found.links);
+        for (Link& link : std::span(found.links).subspan(known)) {
+            link.source = {};
+            found.lendsCharset |= link.isStyleSheet;
+        }
+    }
+
+    void findLinks(const Tag& tag)
+    {
+        const auto lowered = [&](std::string_view name) { return lowerAscii(tag.valueOf(name)); };
+        if (tag.name == "base") {
+            if (const Attribute* href = tag.find("href"); href && !found.base)
+                found.base = href->value;
             return;
-        std::string_view words = trim(std::string_view(found.page.text).substr(heading->start, LongestHeading));
-        while (!isValidUtf8(words)) // cut inside a character
-            words.remove_suffix(1);
-        // Generators end a heading with a link to itself, which their style sheets hide.
-        if (constexpr std::string_view Pilcrow = "¶"; words.ends_with(Pilcrow))
-            words = trim(words.substr(0, words.size() - Pilcrow.size()));
-
-        const std::string& anchor = heading->ownAnchor.empty() ? heading->nearAnchor : heading->ownAnchor;
-        if (!words.empty())
-            found.page.headings.push_back({heading->level, std::string(words), mended(anchor)});
-        heading.reset();
-    }
-
-    void findLinks(std::string_view tag, Attributes attributes)
-    {
-        const auto lowered = [&](std::string_view name) { return lowerAscii(valueOf(attributes, name)); };
-        for (const auto& [name, value] : attributes) {
-            if (tag == "base" && name == "href")
-                found.base = found.base.value_or(mended(value));
-            else if (UrlAttributes.contains(name))
-                addLink(value, tag == "link" && lowered("rel").find("stylesheet") != std::string::npos);
-            else if (name == "srcset" || name == "imagesrcset")
-                addCandidates(value);
-            else if (name == "style")
-                findStyleLinks(value, found.links);
         }
-        if (tag == "object")
-            addLink(valueOf(attributes, "data"));
-        else if (tag == "param" && UrlParameters.contains(lowered("name")))
-            addLink(valueOf(attributes, "value"));
-        else if (tag == "meta" && lowered("http-equiv") == "refresh")
-            addLink(refreshTarget(valueOf(attributes, "content")));
+
+        const bool isStyleSheet = tag.name == "link" && lowered("rel").find("stylesheet") != std::string::npos;
+        found.lendsCharset |= isStyleSheet || (tag.name == "script" && tag.find("src"));
+        for (const auto& [name, finder] : LinkAttributes)
+            addLinks(tag.find(name), finder, isStyleSheet);
+
+        if (tag.name == "object")
+            addLinks(tag.find("data"), findAddress);
+        else if (tag.name == "param" && UrlParameters.contains(lowered("name")))
+            addLinks(tag.find("value"), findAddress);
+        else if (tag.name == "meta" && lowered("http-equiv") == "refresh")
+            addLinks(tag.find("content"), findRefreshTarget);
     }
 
-    /// "small.png 1x, large.png 2x". An address may itself hold commas.
-    void addCandidates(std::string_view list)
+    void addLinks(const Attribute* attribute, LinkFinder finder, bool isStyleSheet = false)
     {
-        while (!list.empty()) {
-            skipAny(list, ", \t\n");
-            const std::string_view url = takeUntil(list, Blanks);
-            addLink(url.substr(0, url.find_last_not_of(',') + 1));
-            if (!url.ends_with(','))
-                takeThrough(list, ",");
+        if (!attribute)
+            return;
+        std::vector<Link> links;
+        finder(attribute->value, links);
+
+        ValueTracer tracer(attribute->source);
+        for (Link& link : links) {
+            if (trim(link.url).empty() || trim(link.url).starts_with('#'))
+                continue;
+            const std::string_view path = takeUntil(link.source, "#");
+            const std::string_view source = tracer.trace(path.data() - attribute->value.data(), path.size());
+            found.links.push_back({.url = std::move(link.url),
+                                   .isStyleSheet = isStyleSheet,
+                                   .source = isVerbatim(source) ? "" : source,
+                                   .isEmbedded = finder != findAddress});
         }
-    }
-
-    void addLink(std::string_view url, bool isStyleSheet = false)
-    {
-        if (!url.empty() && !url.starts_with('#'))
-            found.links.push_back({mended(url), isStyleSheet});
     }
 
     ScannedPage found;
+    HeadingFinder headings{found.page.text};
     Reading reading = Reading::Text;
-    std::string css; // of the style block being read
     int drawings = 0;
     int templates = 0;
-    std::optional<OpenHeading> heading;
-    NearAnchors nearAnchors;
+    std::string_view lastVerbatim;
 };
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "Site.h"
 
-#include "Charset.h"
 #include "Parallel.h"
 #include "StyleSheet.h"
 #include "Text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,12 @@ constexpr int MostNamesForOneFile = 16;
 /// No name in a help file is as long as this, and a base is copied into every link of its page.
 constexpr std::size_t LongestBase = 1024;
 
-enum class Kind { Page, StyleSheet, Other };
+enum class Kind {
+    Page,
+    Start, // is read as a page whatever it is, but not edited
+    StyleSheet,
+    Other,
+};
 
 /// A file that has been admitted, and waits to be read.
 struct Pending {
@@ -34,11 +40,27 @@ struct Reference {
     Kind expected;
 };
 
+/// A link that can be respelled.
+struct Mention {
+    std::size_t reference; // its index
+    Span span;
+    bool isPlain;
+    bool isEmbedded;
+};
+
 struct Loaded {
     SiteFile file;
     std::vector<Reference> references; // each once, in the file's order
+    std::vector<Mention> mentions;
+    std::optional<std::string> foreignBase;
     std::optional<std::string> failure;
 };
+
+[[noreturn]] void failAsTooLarge(const std::string& when, std::uintmax_t limit)
+{
+    throw Failure("The site is too large: " + when + " it passes " + std::to_string(limit >> 20)
+                  + " MiB, which is all that can be compiled here.");
+}
 
 Kind kindOf(const Pending& pending, std::string_view bytes)
 {
@@ -55,16 +77,39 @@ Kind kindOf(const Pending& pending, std::string_view bytes)
     return looksLikeHtml && extension != ".txt" ? Kind::Page : pending.expected;
 }
 
-std::vector<Reference> resolveAll(const Target& base, const std::vector<Link>& links)
+Span spanIn(std::string_view text, std::string_view part)
 {
-    std::vector<Reference> references;
-    std::unordered_set<std::string> seen;
+    const std::size_t start = part.data() - text.data();
+    return {start, start + part.size()};
+}
+
+void resolveAll(const Target& base, const std::vector<Link>& links, std::string_view text, Loaded& loaded)
+{
+    const std::optional<Adaptation>& adaptation = loaded.file.adaptation;
+    std::unordered_map<std::string, std::size_t> indexes;
     for (const Link& link : links) {
         Target target = resolve(base, link.url);
-        if (target.kind != Target::Elsewhere && seen.insert(target.path).second)
-            references.push_back({std::move(target), link.isStyleSheet ? Kind::StyleSheet : Kind::Other});
+        if (target.kind == Target::Elsewhere)
+            continue;
+        const auto [index, isNew] = indexes.try_emplace(target.path, indexes.size());
+        if (isNew)
+            loaded.references.push_back({std::move(target), link.isStyleSheet ? Kind::StyleSheet : Kind::Other});
+        if (adaptation && !link.source.empty()) {
+            const bool needsBase = adaptation->hasBase && !link.url.starts_with('/');
+            loaded.mentions.push_back(
+                {index->second, spanIn(text, link.source), isPlain(link.url) && !needsBase, link.isEmbedded});
+        }
     }
-    return references;
+}
+
+Adaptation planAdaptation(const ScannedPage& scanned, std::string_view text, const Charset& charset, bool hasBase)
+{
+    Adaptation adaptation{charset, {}, {}, scanned.lendsCharset, hasBase};
+    for (const std::string_view part : scanned.verbatim)
+        adaptation.verbatim.push_back(spanIn(text, part));
+    if (scanned.headStart)
+        adaptation.headStart = scanned.headStart - text.data();
+    return adaptation;
 }
 
 /// Touches nothing shared, so that it can run on any core.
@@ -83,8 +128,9 @@ Loaded load(const Pending& pending)
     const Kind kind = kindOf(pending, file.bytes);
     if (kind == Kind::Other)
         return loaded;
-    const std::optional<std::string> transcoded = transcode(file.bytes);
-    const std::string_view text = transcoded ? *transcoded : file.bytes;
+    const Charset charset(file.bytes);
+    const std::optional<std::string> decoded = charset.decode(file.bytes);
+    const std::string_view text = decoded ? *decoded : file.bytes;
 
     Target base{Target::InSite, file.name};
     std::vector<Link> links;
@@ -96,8 +142,12 @@ Loaded load(const Pending& pending)
         links = std::move(scanned.links);
         base = resolve(base, scanned.base.value_or(""));
         base.path.resize(std::min(base.path.size(), LongestBase));
+        if (base.kind == Target::Elsewhere)
+            loaded.foreignBase = scanned.base;
+        if (kind == Kind::Page)
+            file.adaptation = planAdaptation(scanned, text, charset, folderOf(base.path) != folderOf(file.name));
     }
-    loaded.references = resolveAll(base, links);
+    resolveAll(base, links, text, loaded);
     return loaded;
 }
 
@@ -114,13 +164,18 @@ public:
     std::vector<SiteFile> crawl()
     {
         const fs::path& startPage = rules.listed.front();
-        if (const auto refusal = admit({{Target::InSite, startPage.filename()}, Kind::Page}))
+        if (const auto refusal = admit({{Target::InSite, startPage.filename()}, Kind::Start}))
             throw Failure("The start page " + inQuotes(startPage.native()) + " " + *refusal + ".");
         for (const fs::path& listed : std::span(rules.listed).subspan(1))
             follow({{Target::InSite, listed.lexically_relative(startPage.parent_path())}, Kind::Other}, "the project");
 
         while (!queue.empty())
             readBatch();
+
+        // Only now is it known which files could be read.
+        for (SiteFile& file : files)
+            if (file.adaptation)
+                std::erase_if(file.adaptation->respellings, [&](auto& link) { return !takenIn.contains(link.name); });
         return std::move(files);
     }
 
@@ -138,11 +193,29 @@ private:
                 log.warning(*loaded.failure);
                 continue;
             }
-            const std::string referrer = inQuotes(loaded.file.name);
-            for (const Reference& reference : loaded.references)
-                follow(reference, referrer);
+            takenIn.insert(loaded.file.name);
+            followLinks(loaded);
             files.push_back(std::move(loaded.file));
         }
+    }
+
+    void followLinks(Loaded& loaded)
+    {
+        const std::string referrer = inQuotes(loaded.file.name);
+        if (loaded.foreignBase)
+            log.warning("The links of " + referrer + " are not followed: its base " + inQuotes(*loaded.foreignBase)
+                        + " is not in the site.");
+
+        std::vector<const std::string*> names; // of each reference
+        std::vector<bool> spellsName;          // viewers forgive the case of ASCII letters, and nothing else
+        for (const Reference& reference : loaded.references) {
+            follow(reference, referrer);
+            names.push_back(&namesOfPaths[reference.target.path]);
+            spellsName.push_back(lowerAscii(*names.back()) == lowerAscii(reference.target.path));
+        }
+        for (const auto& [index, span, isPlain, isEmbedded] : loaded.mentions)
+            if (!isPlain || !spellsName[index])
+                loaded.file.adaptation->respellings.push_back({span, *names[index], isEmbedded});
     }
 
     void follow(const Reference& reference, const std::string& referrer)
@@ -156,12 +229,14 @@ private:
     /// Queues the file, or returns why it is left out. Says nothing of a target that it has met before.
     std::optional<std::string> admit(const Reference& reference)
     {
-        if (!metPaths.insert(reference.target.path).second)
+        const auto [met, isNew] = namesOfPaths.try_emplace(reference.target.path);
+        if (!isNew)
             return std::nullopt;
         if (reference.target.kind == Target::OnDisk)
             return "is a place on a disk, not in the site";
 
         const Location file = root.locate(reference.target.path);
+        met->second = file.name;
         if (!metNames.insert(file.name).second)
             return std::nullopt;
         if (auto refusal = objectTo(file))
@@ -173,8 +248,7 @@ private:
 
         admittedSize += fs::file_size(file.real);
         if (admittedSize > rules.sizeLimit)
-            throw Failure("The site is too large: with " + inQuotes(file.name) + " it passes "
-                          + std::to_string(rules.sizeLimit >> 20) + " MiB, which is all that can be compiled here.");
+            failAsTooLarge("with " + inQuotes(file.name), rules.sizeLimit);
         queue.push_back({file.name, file.real, reference.expected});
         return std::nullopt;
     }
@@ -204,8 +278,9 @@ private:
     const fs::path outputEntry;
     std::vector<fs::path> workingEntries;
 
-    std::unordered_set<std::string> metPaths; // as links spell them
-    std::unordered_set<std::string> metNames; // as the disk does
+    std::unordered_map<std::string, std::string> namesOfPaths; // as links spell them -> as the disk does
+    std::unordered_set<std::string> metNames;
+    std::unordered_set<std::string> takenIn;
     std::unordered_map<std::string, int> namesOfFile;
     std::uintmax_t admittedSize = 0;
     std::deque<Pending> queue;
@@ -214,9 +289,22 @@ private:
 
 } // namespace
 
-Site::Site(const SiteRules& rules, Log& log) : startFolder(rules.listed.front().parent_path()), root(startFolder)
+Site::Site(const SiteRules& rules, Log& log)
+    : sizeLimit(rules.sizeLimit), startFolder(rules.listed.front().parent_path()), root(startFolder)
 {
     files = Crawler(rules, root, log).crawl();
+}
+
+void Site::adaptPages()
+{
+    std::atomic<std::uintmax_t> size = 0;
+    parallelFor(files.size(), [&](std::size_t index) {
+        SiteFile& file = files[index];
+        if (const auto adaptation = std::exchange(file.adaptation, std::nullopt))
+            adaptPage(file.bytes, file.name, *adaptation);
+        if ((size += file.bytes.size()) > sizeLimit)
+            failAsTooLarge("with its text written as character references", sizeLimit);
+    });
 }
 
 std::optional<std::string> Site::nameOf(const fs::path& file)

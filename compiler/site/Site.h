@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Adapt.h"
 #include "Log.h"
 #include "Page.h"
 #include "Root.h"
@@ -10,6 +11,7 @@ struct SiteFile {
     std::string name; // from the root, with "/" between folders
     std::string bytes;
     std::optional<Page> page;
+    std::optional<Adaptation> adaptation; // of a page, until it is carried out
 };
 
 struct SiteRules {
@@ -36,6 +38,9 @@ public:
     /// site is too large, or when the output would destroy one of its files.
     Site(const SiteRules& rules, Log& log);
 
+    /// Makes the pages fit for the viewers. They grow by it: throws Failure when the site becomes too large.
+    void adaptPages();
+
     /// The name under which a file of the disk was taken in, if it was.
     std::optional<std::string> nameOf(const fs::path& file);
 
@@ -43,6 +48,7 @@ public:
     std::vector<SiteFile> files;
 
 private:
+    std::uintmax_t sizeLimit;
     fs::path startFolder;
     Root root;
 };

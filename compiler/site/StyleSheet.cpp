@@ -3,6 +3,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,11 +18,11 @@ void takeEscape(std::string_view& rest, std::string& text)
 {
     constexpr std::size_t MostDigits = 6;
     const std::string_view head = rest.substr(0, MostDigits);
-    const std::string_view digits = head.substr(0, head.find_first_not_of("0123456789abcdefABCDEF"));
+    const std::string_view digits = head.substr(0, head.find_first_not_of(HexDigits));
     const bool blankAfter = rest.substr(digits.size()).starts_with(' ');
     const unsigned character = parseNumber(digits, 16).value_or(0);
 
-    if (character > 0 && character <= 0x10FFFF && (blankAfter || digits.size() == MostDigits)) {
+    if (character > 0 && isCharacter(character) && (blankAfter || digits.size() == MostDigits)) {
         appendUtf8(text, character);
         rest.remove_prefix(digits.size() + blankAfter);
     } else if (rest.substr(0, 1).find_first_of(" \n()'\",\\") == 0) {
@@ -32,25 +33,25 @@ void takeEscape(std::string_view& rest, std::string& text)
     }
 }
 
-/// Takes text through the first of `ends` that is not escaped.
-std::string takeEscaped(std::string_view& rest, std::string_view ends)
+/// Takes text through the first of `ends` that is not escaped. It is a link if it turns out to stand where one does.
+Link takeEscaped(std::string_view& rest, std::string_view ends)
 {
-    std::string text;
-    while (!rest.empty()) {
+    Link link{.url = "", .source = rest};
+    while (!rest.empty() && ends.find(rest.front()) == std::string_view::npos) {
         const char c = rest.front();
         rest.remove_prefix(1);
-        if (ends.find(c) != std::string_view::npos)
-            break;
         if (c == '\\')
-            takeEscape(rest, text);
+            takeEscape(rest, link.url);
         else
-            text += c;
+            link.url += c;
     }
-    return text;
+    link.source.remove_suffix(rest.size());
+    rest.remove_prefix(rest.empty() ? 0 : 1);
+    return link;
 }
 
 /// A string that is not closed ends with its line.
-std::string takeString(std::string_view& rest)
+Link takeString(std::string_view& rest)
 {
     const std::string ends{rest.front(), '\n'};
     rest.remove_prefix(1);
@@ -62,9 +63,9 @@ std::string takeString(std::string_view& rest)
 void findStyleLinks(std::string_view css, std::vector<Link>& links)
 {
     bool importing = false; // between "@import" and its target
-    const auto add = [&](std::string url) {
-        links.push_back({std::move(url), importing});
-        importing = false;
+    const auto add = [&](Link link) {
+        link.isStyleSheet = std::exchange(importing, false);
+        links.push_back(std::move(link));
     };
 
     while (!css.empty()) {
@@ -76,7 +77,7 @@ void findStyleLinks(std::string_view css, std::vector<Link>& links)
             skipAny(css, Blanks);
             add(startsWithQuote(css) ? takeString(css) : takeEscaped(css, ")"));
         } else if (startsWithQuote(css)) {
-            std::string text = takeString(css);
+            Link text = takeString(css);
             if (importing)
                 add(std::move(text));
         } else {

@@ -7,19 +7,9 @@
 
 namespace {
 
-std::string unescape(std::string_view path)
+bool needsEscape(char c)
 {
-    std::string bytes;
-    for (std::size_t at = 0; at < path.size(); ++at) {
-        const bool escape = path[at] == '%' && at + 2 < path.size();
-        if (const auto byte = escape ? parseNumber(path.substr(at + 1, 2), 16) : std::nullopt) {
-            bytes += static_cast<char>(*byte);
-            at += 2;
-        } else {
-            bytes += path[at];
-        }
-    }
-    return guessText(bytes); // old sites escape "é" as %E9
+    return (isAscii(c) && c <= ' ') || c == '%' || c == '#' || c == '?' || c == '\\';
 }
 
 /// Removes ".", ".." and doubled slashes. Only a path that does not start with "/" can climb above the root.
@@ -56,6 +46,11 @@ std::optional<std::string> schemeOf(std::string_view url)
     return lowerAscii({url.begin(), end});
 }
 
+std::string_view folderOf(std::string_view path)
+{
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 Target resolve(const Target& base, std::string_view url)
 {
     url = trim(url);
@@ -70,6 +65,51 @@ Target resolve(const Target& base, std::string_view url)
     if (path.empty() || base.kind != Target::InSite)
         return base;
 
-    const std::string folder = path.starts_with('/') ? "" : base.path.substr(0, base.path.rfind('/') + 1);
+    const std::string folder(path.starts_with('/') ? "" : folderOf(base.path));
     return {Target::InSite, normalize(folder + unescape(path))};
+}
+
+bool isPlain(std::string_view url)
+{
+    url = takeUntil(url, "#");
+    if (url != trim(url) || url.find_first_of("?\\\t\r\n\f") != url.npos || url.find("//") != url.npos)
+        return false;
+    for (takeThrough(url, "%"); url.size() >= 2; takeThrough(url, "%"))
+        if (const auto byte = parseNumber(url.substr(0, 2), 16); byte && !needsEscape(static_cast<char>(*byte)))
+            return false;
+    return true;
+}
+
+std::string pathBetween(std::string_view from, std::string_view to)
+{
+    const std::size_t alike = std::ranges::mismatch(from, to).in1 - from.begin();
+    const std::size_t shared = folderOf(from.substr(0, alike)).size();
+    std::string path;
+    for (const char c : from.substr(shared))
+        path += c == '/' ? "../" : "";
+    path += to.substr(shared);
+    return schemeOf(path) ? "./" + path : path;
+}
+
+std::string escape(std::string_view path, std::string_view reserved)
+{
+    std::string url;
+    for (const char c : path)
+        url += needsEscape(c) || reserved.find(c) != reserved.npos ? percentEscapes(c) : std::string(1, c);
+    return url;
+}
+
+std::string unescape(std::string_view path)
+{
+    std::string bytes;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        const bool escape = path[at] == '%' && at + 2 < path.size();
+        if (const auto byte = escape ? parseNumber(path.substr(at + 1, 2), 16) : std::nullopt) {
+            bytes += static_cast<char>(*byte);
+            at += 2;
+        } else {
+            bytes += path[at];
+        }
+    }
+    return guessText(bytes); // old sites escape "é" as %E9
 }

@@ -6,6 +6,7 @@
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::Field;
 
 void PrintTo(const Heading& heading, std::ostream* out)
 {
@@ -47,6 +48,13 @@ TEST(PageTest, FindsEveryKindOfLink)
         {R"(<style>p { x: url(a\ b\).png) url(img\bg.gif) url(caf\e9 .png) })", R"(a b).png|img\bg.gif|café.png)"},
         {"<p>\0<a href=a></body></html><a href=b>"s, "a|b"},
         {"<![if !vml]><img src=a><![endif]><?php x ?>1 < 2 <<a href=b><a href=c", "a|b|c"},
+        {"<!--><a href=a><!---><a href=b><!-- --!><a href=c><!--!> -- ><a href=no>-->", "a|b|c"},
+        {"<title><!--</title><a href=a><textarea><!-- <a href=no></TEXTAREA ><a href=b>", "a|b"},
+        {"<a @click='x > 1' href=a href=no><img/src=b><a = href = c>", "a|b|c"},
+        {"<script><!-- w('<script></script><a href=no>') --></script><a href=a><script><!--</script><a href=b>", "a|b"},
+        {"<title>open<a href=a><script src=b /><a href=c><script></script><noframes><a href=d></noframes>", "a|b|c|d"},
+        {"<a href='a&colon;caf&eacute'><a href='b?x&copy=1&notit'>", "a:café|b?x&copy=1&notit"},
+        {"<meta http-equiv=refresh content='0.5;../2020'>", "../2020"},
     };
     for (const auto& [html, links] : cases)
         EXPECT_EQ(linksOf(html), links) << html;
@@ -60,6 +68,34 @@ TEST(PageTest, KeepsOnlyTheTextThatIsSeen)
                           .page;
     EXPECT_EQ(page.title, "L’été ici");
     EXPECT_EQ(page.text, "unseul mot deux trois quatre cinq");
+}
+
+TEST(PageTest, ReadsTextAsABrowserWould)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"caf&eacute &notit; &notin; &colon; &fjlig; &nothing &unknown; AT&T", "café ¬it; ∉ : fj ¬hing &unknown; AT&T"},
+        {"&#233&#XE9;&#0;&#xD800;&#99999999999;&#;&#x", "éé\uFFFD\uFFFD\uFFFD&#;&#x"},
+        {"<![if !supportLists]>a<![endif]></ b>c", "ac"},
+        {"<textarea><b>a&amp;</b></textarea><xmp><b>&amp;</xmp>", "<b>a&</b> <b>&amp;"},
+        {"<svg><title/><text><![CDATA[a > b]]></text></svg><![CDATA[no]]>", "a > b"},
+    };
+    for (const auto& [html, text] : cases)
+        EXPECT_EQ(scanPage(html).page.text, text);
+}
+
+TEST(PageTest, AHeadingHoldsWhatItWrapsButNoSignThatLinksToItself)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<h2>Title</h1>text", "Title"},
+        {"<h2><p>One</p><div>two</div><table><td>three</table></h2>", "One two three"},
+        {"<h2><div>Never<br>closed<p>text", "Never closed"},
+        {"<h2>C#<span><a href=#c id=c>#</a></span></h2>", "C#"},
+        {"<section id=été><h2><a href='p.html#%C3%A9t%C3%A9'>§ </a> Summer <a href=#été>&#xF0C1;</a></h2>", "Summer"},
+        {"<h2 id=a><a href=#a>Да</a> <a href=#a>1</a></h2>", "Да 1"},
+        {"<h2 id=a>Operator <a href=#plus>+</a></h2>", "Operator +"},
+    };
+    for (const auto& [html, text] : cases)
+        EXPECT_THAT(scanPage(html).page.headings, ElementsAre(Field(&Heading::text, text))) << html;
 }
 
 TEST(PageTest, FindsTheAnchorOfEachHeading)
@@ -83,7 +119,8 @@ TEST(PageTest, ReadsOnAfterAbsurdInput)
 
     for (const std::string& absurd :
          {repeated("<div>", 200'000) + repeated("</span>", 200'000), "<p" + attributes + ">",
-          "<h1>" + repeated("€", 100'000), "<img alt='" + repeated("0123456789", 1'100'000) + "'>"}) {
+          "<h1>" + repeated("€", 100'000), "<img alt='" + repeated("0123456789", 1'100'000) + "'>",
+          repeated("<title><iframe>", 100'000), repeated("<noframes>", 100'000) + "</noframes>"}) {
         const ScannedPage scanned = scanPage(absurd + "<h2>End</h2><a href=last>");
         ASSERT_EQ(scanned.links.size(), 1U) << absurd.substr(0, 20);
         EXPECT_EQ(scanned.page.headings.back().text, "End");
@@ -100,13 +137,17 @@ TEST(PageTest, TakesTheCharsetFromMarkThenDeclarationThenBytes)
         {"<?xml version='1.0' encoding='iso-8859-15'?><p>\xA4", "€"},
         {"<!-- <meta charset=koi8-r> --><meta charset=nonsense>é", "é"},
         {"<meta charset='utf-8'>a\xFFé", "a\uFFFDé"},
+        {"<meta charset=utf-8>\xE2\x82.\xE0\x80", "\uFFFD.\uFFFD\uFFFD"},
         {"<meta charset=utf-16>é", "é"},
+        {"<meta charset=unicode>é", "é"},
+        {"<meta charset=ucs-2>\xE9", "é"},
+        {"<meta name=about content='charset=koi8-r'><script>'<meta charset=koi8-r>'</script>é", "é"},
         {"\xEF\xBB\xBF<meta charset=koi8-r>é", "é"},
         {"\xFF\xFE<\0p\0>\0\xE9\0!"s, "é\uFFFD"},
         {"\xFE\xFF\0\xE9"s, "é"},
     };
     for (const auto& [bytes, text] : cases)
-        EXPECT_EQ(scanPage(transcode(bytes).value_or(bytes)).page.text, text) << bytes;
+        EXPECT_EQ(scanPage(Charset(bytes).decode(bytes).value_or(bytes)).page.text, text) << bytes;
 }
 
 TEST(PageTest, ResolvesLinksAsABrowserWould)

@@ -1,5 +1,8 @@
 #include "CompilerTest.h"
 
+#include "Page.h"
+#include "Text.h"
+
 #include <sys/stat.h>
 
 using testing::ElementsAre;
@@ -99,6 +102,16 @@ TEST_F(SafetyTest, WritesThroughNoSymbolicLink)
     EXPECT_THAT(log(), HasSubstr("0 errors, 0 warnings."));
 }
 
+TEST_F(SafetyTest, AReplacedHelpFileKeepsItsMode)
+{
+    write("out.chm", "earlier");
+    for (const auto mode : {fs::perms(0600), fs::perms(0664)}) {
+        fs::permissions("out.chm", mode);
+        ASSERT_TRUE(compile());
+        EXPECT_EQ(fs::status("out.chm").permissions(), mode);
+    }
+}
+
 TEST_F(SafetyTest, AnEarlierHelpFileOutlivesEveryFailure)
 {
     const auto expectFailure = [&](const std::string& limits, const char* reason) {
@@ -120,8 +133,8 @@ TEST_F(SafetyTest, AnEarlierHelpFileOutlivesEveryFailure)
     fs::resize_file("site/big", 900 << 20);
     expectFailure("ulimit -v 500000;", "too large for the memory");
 
-    // The page itself fits, but not what the parser makes of it.
-    write("site/big", "<html><img alt='" + std::string(100 << 20, 'x'));
+    // The page itself fits, but not its accents as references.
+    write("site/big", "<html><img alt='" + std::string(30 << 20, '\xE9'));
     expectFailure("ulimit -v 250000; OMP_NUM_THREADS=1", "too large for the memory");
 #endif
 
@@ -137,7 +150,9 @@ TEST_F(SafetyTest, AnyBytesWillDoForAPage)
                {"binary.css", noise(200'000)},
                {"cut.html", "<title>" + std::string(10'000, 'x') + "</title><h1>a<a href='\xC3"}});
     ASSERT_TRUE(compile("Auto TOC=9\nContents file=toc.hhc\nFull-text search=Yes"));
-    EXPECT_EQ(packed("binary.html"), noise(200'000));
+    EXPECT_EQ(packed("binary.css"), noise(200'000));
+    const auto textOf = [](const std::string& bytes) { return scanPage(decodeWindows1252(bytes)).page.text; };
+    EXPECT_TRUE(textOf(packed("binary.html")) == textOf(noise(200'000)));
 }
 
 } // namespace

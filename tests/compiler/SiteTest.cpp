@@ -47,7 +47,8 @@ TEST_F(SiteTest, TakesInAllThatIsReachedAndNothingElse)
                                            "img/a.png", "img/b.png", "img/c.png", "index.html", "listed.html",
                                            "other/index.html", "page.asp", "style.php"));
     EXPECT_THAT(log(), HasSubstr("6 pages and 7 other files"));
-    EXPECT_THAT(log(), HasSubstr("0 errors, 0 warnings."));
+    EXPECT_THAT(log(), HasSubstr(R"(The links of "Docs/Index.htm" are not followed: its base "https://host/")"));
+    EXPECT_THAT(log(), HasSubstr("0 errors, 1 warning."));
 }
 
 TEST_F(SiteTest, ReportsEachBrokenLinkOnceWithAPageThatNamesIt)
@@ -68,7 +69,7 @@ TEST_F(SiteTest, ListsHeadingsNestedAndPagesAsLinksReachThem)
                        "<a href=z.html><a href=dir/untitled.html>"},
         {"z.html", "<title>Z</title><h4>Deep</h4><a href=last.html>"},
         {"dir/untitled.html", ""},
-        {"last.html", "<title>Last</title><h1>End</h1>"},
+        {"last.html", "<title>Last</title><h1 id=first>End</h1>"},
     });
     ASSERT_TRUE(compile("Auto TOC=3\nContents file=../elsewhere.hhc"));
     EXPECT_EQ(outline(packed("elsewhere.hhc")), "(Early>index.html A>index.html#a (Skips>index.html B>index.html#b )"
