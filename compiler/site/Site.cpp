@@ -73,7 +73,8 @@ Kind kindOf(const Pending& pending, std::string_view bytes)
     // Mirrored sites keep names like "page.php".
     takeWord(bytes, Utf8Mark);
     skipAny(bytes, Blanks);
-    const bool looksLikeHtml = takeWord(bytes, "<!doctype html") || takeWord(bytes, "<html");
+    const bool looksLikeHtml = takeWord(bytes, "<!doctype html") || takeWord(bytes, "<html")
+                               || (pending.expected == Kind::Start && takeWord(bytes, "<"));
     return looksLikeHtml && extension != ".txt" ? Kind::Page : pending.expected;
 }
 

@@ -12,6 +12,13 @@ bool needsEscape(char c)
     return (isAscii(c) && c <= ' ') || c == '%' || c == '#' || c == '?' || c == '\\';
 }
 
+/// Viewers take a colon in a link's first name for the end of a scheme, even after "./".
+bool looksLikeScheme(std::string_view path)
+{
+    takeWord(path, "./");
+    return takeUntil(path, "/").find(':') != std::string_view::npos;
+}
+
 /// Removes ".", ".." and doubled slashes. Only a path that does not start with "/" can climb above the root.
 std::string normalize(std::string_view path)
 {
@@ -72,7 +79,8 @@ Target resolve(const Target& base, std::string_view url)
 bool isPlain(std::string_view url)
 {
     url = takeUntil(url, "#");
-    if (url != trim(url) || url.find_first_of("?\\\t\r\n\f") != url.npos || url.find("//") != url.npos)
+    const bool hasOddSigns = url.find_first_of("?\\\t\r\n\f") != url.npos || url.find("//") != url.npos;
+    if (hasOddSigns || url != trim(url) || looksLikeScheme(url))
         return false;
     for (takeThrough(url, "%"); url.size() >= 2; takeThrough(url, "%"))
         if (const auto byte = parseNumber(url.substr(0, 2), 16); byte && !needsEscape(static_cast<char>(*byte)))
@@ -88,7 +96,7 @@ std::string pathBetween(std::string_view from, std::string_view to)
     for (const char c : from.substr(shared))
         path += c == '/' ? "../" : "";
     path += to.substr(shared);
-    return schemeOf(path) ? "./" + path : path;
+    return looksLikeScheme(path) ? '/' + std::string(to) : path;
 }
 
 std::string escape(std::string_view path, std::string_view reserved)

@@ -38,7 +38,7 @@ Target resolve(const Target& base, std::string_view url);
 /// Whether viewers, which do much less than resolve(), come to the same path.
 bool isPlain(std::string_view url);
 
-/// The relative path from one file of a site to another.
+/// The path from one file of a site to another; relative, unless it would be misread.
 std::string pathBetween(std::string_view from, std::string_view to);
 
 /// A path as a link: with percent escapes for what cannot stand in one, and for `reserved`, but for no letter.
