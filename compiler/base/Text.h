@@ -43,6 +43,11 @@ constexpr bool isAsciiLetter(char c)
     return lowerAscii(c) >= 'a' && lowerAscii(c) <= 'z';
 }
 
+constexpr bool isAlphanumeric(char c)
+{
+    return isAsciiLetter(c) || isDigit(c);
+}
+
 bool isAscii(std::string_view text);
 std::string lowerAscii(std::string_view text);
 std::string_view trim(std::string_view text);

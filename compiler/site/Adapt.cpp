@@ -36,9 +36,8 @@ void appendEscaped(std::string& html, std::string_view rest, std::string_view re
 std::vector<Edit> listEdits(std::string_view text, std::string_view name, const Adaptation& adaptation)
 {
     std::vector<Edit> edits;
-    const bool needsCharset = adaptation.lendsCharset || !adaptation.verbatim.empty();
-    if (const auto head = adaptation.headStart; head && needsCharset && adaptation.charset.restsOnMark())
-        edits.push_back({{*head, *head}, R"(<meta charset="utf-8"/>)"});
+    if (const auto place = adaptation.declareAt)
+        edits.push_back({{*place, *place}, R"(<meta charset="utf-8"/>)"});
 
     for (const Span& span : adaptation.verbatim)
         edits.push_back({span, std::string(text.substr(span.start, span.end - span.start))});

@@ -23,8 +23,7 @@ struct Respelling {
 struct Adaptation {
     Charset charset;
     std::vector<Span> verbatim;           // see ScannedPage
-    std::optional<std::size_t> headStart; // likewise
-    bool lendsCharset;                    // likewise
+    std::optional<std::size_t> declareAt; // where a declaration must take over from the byte-order mark
     bool hasBase;                         // which moves the folder that its links count from
     std::vector<Respelling> respellings{};
 };

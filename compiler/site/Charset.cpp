@@ -21,26 +21,28 @@ const std::string Windows1252 = "windows-1252";
 constexpr std::size_t DeclarationReach = 8192;
 
 /// Labels by which every browser means a larger charset than iconv does, or that iconv lacks.
-constexpr std::pair<std::string_view, std::string_view> Supersets[] = {{"ascii", "windows-1252"},
-                                                                       {"us-ascii", "windows-1252"},
-                                                                       {"latin1", "windows-1252"},
-                                                                       {"iso-8859-1", "windows-1252"},
-                                                                       {"iso8859-1", "windows-1252"},
-                                                                       {"iso_8859-1", "windows-1252"},
-                                                                       {"cp1252", "windows-1252"},
-                                                                       {"iso-8859-9", "cp1254"},
-                                                                       {"iso-8859-8-i", "iso-8859-8"},
-                                                                       {"tis-620", "cp874"},
-                                                                       {"gb2312", "gb18030"},
-                                                                       {"gbk", "gb18030"},
-                                                                       {"big5", "big5-hkscs"},
-                                                                       {"euc-kr", "cp949"},
-                                                                       {"ks_c_5601-1987", "cp949"},
-                                                                       {"shift_jis", "cp932"},
-                                                                       {"shift-jis", "cp932"},
-                                                                       {"sjis", "cp932"},
-                                                                       {"x-sjis", "cp932"},
-                                                                       {"euc-jp", "euc-jp-ms"}};
+constexpr std::pair<std::string_view, std::string_view> Supersets[] = {
+    {"ascii", "windows-1252"},
+    {"us-ascii", "windows-1252"},
+    {"latin1", "windows-1252"},
+    {"iso-8859-1", "windows-1252"},
+    {"iso8859-1", "windows-1252"},
+    {"iso_8859-1", "windows-1252"},
+    {"cp1252", "windows-1252"},
+    {"iso-8859-9", "cp1254"},
+    {"iso-8859-8-i", "iso-8859-8"},
+    {"tis-620", "cp874"},
+    {"gb2312", "gb18030"},
+    {"gbk", "gb18030"},
+    {"big5", "big5-hkscs"},
+    {"euc-kr", "cp949"},
+    {"ks_c_5601-1987", "cp949"},
+    {"shift_jis", "cp932"},
+    {"shift-jis", "cp932"},
+    {"sjis", "cp932"},
+    {"x-sjis", "cp932"},
+    {"euc-jp", "euc-jp-ms"},
+};
 
 /// Takes what cannot be converted from the front of `rest`, and returns what stands for it.
 using StandIn = std::string (*)(std::string_view& rest);
@@ -169,7 +171,7 @@ Charset::Charset(std::string_view bytes)
     const std::string_view head = bytes.substr(0, DeclarationReach);
     if (hasByteOrderMark(bytes)) {
         name = bytes.starts_with(Utf8Mark) ? Utf8 : Utf16;
-        onlyMarked = declaredCharset(*decode(head)) != Utf8;
+        onlyMarked = declaredCharset(decode(head).value_or("")) != Utf8;
         return;
     }
     name = declaredCharset(head);

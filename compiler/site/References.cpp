@@ -18,11 +18,6 @@ constexpr NamedReference NamedReferences[] = {
 constexpr std::size_t LongestName =
     std::ranges::max(NamedReferences, {}, [](const NamedReference& entry) { return entry.name.size(); }).name.size();
 
-constexpr bool isAlphanumeric(char c)
-{
-    return isAsciiLetter(c) || isDigit(c);
-}
-
 /// The longest name that `rest` starts with.
 const NamedReference* findName(std::string_view rest)
 {

@@ -105,11 +105,12 @@ void resolveAll(const Target& base, const std::vector<Link>& links, std::string_
 
 Adaptation planAdaptation(const ScannedPage& scanned, std::string_view text, const Charset& charset, bool hasBase)
 {
-    Adaptation adaptation{charset, {}, {}, scanned.lendsCharset, hasBase};
+    Adaptation adaptation{charset, {}, {}, hasBase};
     for (const std::string_view part : scanned.verbatim)
         adaptation.verbatim.push_back(spanIn(text, part));
-    if (scanned.headStart)
-        adaptation.headStart = scanned.headStart - text.data();
+    const bool needsCharset = scanned.lendsCharset || !scanned.verbatim.empty();
+    if (needsCharset && charset.restsOnMark() && scanned.headStart)
+        adaptation.declareAt = scanned.headStart - text.data();
     return adaptation;
 }
 

@@ -46,8 +46,8 @@ std::string normalize(std::string_view path)
 
 std::optional<std::string> schemeOf(std::string_view url)
 {
-    const auto end = std::ranges::find_if_not(
-        url, [](char c) { return isAsciiLetter(c) || isDigit(c) || c == '+' || c == '-' || c == '.'; });
+    const auto end =
+        std::ranges::find_if_not(url, [](char c) { return isAlphanumeric(c) || c == '+' || c == '-' || c == '.'; });
     if (end == url.end() || *end != ':' || !isAsciiLetter(url.front()))
         return std::nullopt;
     return lowerAscii({url.begin(), end});
@@ -111,8 +111,8 @@ std::string unescape(std::string_view path)
 {
     std::string bytes;
     for (std::size_t at = 0; at < path.size(); ++at) {
-        const bool escape = path[at] == '%' && at + 2 < path.size();
-        if (const auto byte = escape ? parseNumber(path.substr(at + 1, 2), 16) : std::nullopt) {
+        const bool isEscape = path[at] == '%' && at + 2 < path.size();
+        if (const auto byte = isEscape ? parseNumber(path.substr(at + 1, 2), 16) : std::nullopt) {
             bytes += static_cast<char>(*byte);
             at += 2;
         } else {
